@@ -1,0 +1,33 @@
+# add_layer(NAME PATHS folder... [EXCEPT path...] [ON layer...] [USES library...])
+#
+# One library of all sources under PATHS. The repository's root is on no include path: each layer offers a folder of
+# links to its own PATHS instead, so an include that points up the layers does not compile.
+function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "PATHS;EXCEPT;ON;USES")
+    set(view ${PROJECT_BINARY_DIR}/include/${name})
+
+    foreach(path IN LISTS layer_PATHS)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${path}/*.cpp)
+        list(APPEND sources ${found})
+        cmake_path(GET path PARENT_PATH parent)
+        file(MAKE_DIRECTORY ${view}/${parent})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${path} ${view}/${path} SYMBOLIC)
+    endforeach()
+    foreach(path IN LISTS layer_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "^${path}")
+    endforeach()
+    list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/)
+    list(TRANSFORM layer_ON PREPEND vemdrel::)
+
+    if(sources)
+        add_library(vemdrel_${name} STATIC ${sources})
+        target_link_libraries(vemdrel_${name} PRIVATE ${layer_USES})
+        set(scope PUBLIC)
+    else()
+        add_library(vemdrel_${name} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    add_library(vemdrel::${name} ALIAS vemdrel_${name})
+    target_include_directories(vemdrel_${name} ${scope} ${view})
+    target_link_libraries(vemdrel_${name} ${scope} ${layer_ON} fmt::fmt nlohmann_json::nlohmann_json)
+endfunction()
