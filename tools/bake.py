@@ -6,13 +6,15 @@ import os
 import sys
 from pathlib import Path
 
-from baking import fonts, oven, pictures
+from baking import fonts, oven, pictures, sounds
 from baking.job import BakeError, copy_job
 
 # A source goes to the first recipe whose suffix it ends with, and is copied if there is none.
 # A recipe is a function (source path, name relative to ASSETS) -> Job.
 RECIPES = [
     (".svg", pictures.picture_job),
+    (".abc", sounds.score_job),
+    (".sox", sounds.recipe_job),
     (".sheet.json", fonts.sheet_job),
 ]
 
