@@ -45,6 +45,10 @@ public:
     virtual void showStorePage(const StoreIds& ids) = 0;
     virtual void composeMail(const Mail& mail) = 0;
     virtual void requestExit() = 0;
+
+    /// A local notification, named by the number returned. A device that shows none ignores both calls.
+    virtual int scheduleNotification([[maybe_unused]] double secondsAhead) { return 0; }
+    virtual void cancelNotification([[maybe_unused]] int handle) {}
 };
 
 } // namespace vemdrel
