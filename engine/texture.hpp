@@ -29,12 +29,13 @@ struct Bitmap {
     bool empty() const { return rgba.empty(); }
     const std::uint8_t* at(int x, int y) const { return &rgba[(std::size_t{1} * y * width + x) * 4]; }
     std::uint8_t* at(int x, int y) { return &rgba[(std::size_t{1} * y * width + x) * 4]; }
+    /// Beyond the edges, the edge pixels repeat.
     Bitmap cropped(int x, int y, int w, int h) const;
     Bitmap halved() const;
 };
 
 /// A picture that never changes. Its pixels are made when it is first drawn, so a run without a window decodes nothing.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(Vec2 size, std::function<Bitmap()> makePixels);
     Texture(Vec2 size, Bitmap pixels);

@@ -29,6 +29,9 @@ using Timer = Pending;
 
 inline constexpr int kForever = -1;
 
+/// Sixty sixtieths of a second add up to a hair less than one; a deadline is not missed by that.
+inline constexpr double kClockSlack = 1e-4;
+
 /// A timer fires on the first frame at or after its time, at most once a frame, and does not drift.
 class Timers {
 public:

@@ -1,0 +1,117 @@
+#include "engine/renderer.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/render/program.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <cstring>
+
+namespace vemdrel {
+namespace {
+
+GLint whole(double value) { return static_cast<GLint>(value); }
+
+void checkGl() {
+#ifndef NDEBUG
+    if (const GLenum error = glGetError()) throw std::runtime_error("GL error " + std::to_string(error));
+#endif
+}
+
+/// While it lives, drawing goes to a texture.
+class OffScreenTarget {
+public:
+    OffScreenTarget(int width, int height) {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    ~OffScreenTarget() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+    }
+    OffScreenTarget(const OffScreenTarget&) = delete;
+
+private:
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+};
+
+} // namespace
+
+struct Renderer::State {
+    TextureStore textures;
+    std::map<std::pair<const Filter*, bool>, Program> programs;
+    DrawList next, shown;
+    std::uint64_t shownRevision = 0;
+    std::optional<Vec2> shownWindow;
+    Statistics statistics;
+
+    void submit(const Bounds& viewport) {
+        glViewport(whole(viewport.xMin), whole(viewport.yMin), whole(viewport.width()), whole(viewport.height()));
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        statistics = {.vertices = static_cast<int>(shown.vertices.size())};
+        if (shown.vertices.empty()) return;
+
+        const Vertex& first = shown.vertices.front();
+        glVertexAttribPointer(Program::position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
+        glVertexAttribPointer(Program::uv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
+        glVertexAttribPointer(Program::color, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.r);
+        int start = 0;
+        for (const auto& [state, count] : shown.batches) {
+            const bool isMasked = state.maskTexture != 0;
+            programs.try_emplace({state.filter, isMasked}, state.filter, isMasked)
+                .first->second.use(state, viewport.size());
+            glDrawArrays(GL_TRIANGLES, std::exchange(start, start + count), count);
+            ++statistics.drawCalls;
+        }
+        checkGl();
+    }
+};
+
+Renderer::Renderer() : state(std::make_unique<State>()) {
+    glEnable(GL_BLEND);
+    for (const auto attribute : {Program::position, Program::uv, Program::color}) glEnableVertexAttribArray(attribute);
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::render(Vec2 windowSize) {
+    const Letterbox box(engine->screen.size, windowSize);
+    state->textures.beginFrame();
+    Canvas(state->next, state->textures, box.viewport.size(), box.density).draw(engine->screen.root());
+
+    // Comparing the triangles costs far less than drawing them, and leaves display objects plain data.
+    const bool isSame = state->shownWindow == windowSize && state->shownRevision == state->textures.revision() &&
+                        state->next == state->shown;
+    if (isSame) return false;
+    std::swap(state->next, state->shown);
+    state->shownWindow = windowSize;
+    state->shownRevision = state->textures.revision();
+    state->submit(box.viewport);
+    return true;
+}
+
+void Renderer::invalidate() { state->shownWindow.reset(); }
+
+Bitmap Renderer::capture(int width, int height) {
+    const OffScreenTarget target(width, height);
+    invalidate();
+    render({static_cast<double>(width), static_cast<double>(height)});
+    invalidate();
+
+    Bitmap upsideDown(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.rgba.data());
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(picture.at(0, y), upsideDown.at(0, height - 1 - y), std::size_t{4} * width);
+    return picture;
+}
+
+Renderer::Statistics Renderer::statistics() const { return state->statistics; }
+
+} // namespace vemdrel
