@@ -5,14 +5,11 @@
 
 namespace vemdrel {
 
-class AlertBox;
 class DesktopTextField;
-class DesktopWebView;
 
 class DesktopControls : public Controls {
 public:
     DesktopControls();
-    ~DesktopControls() override;
 
     void showAlert(const std::string& title, const std::string& message, std::vector<std::string> buttons,
                    std::function<void(int)> onClose = {}) override;
@@ -24,6 +21,8 @@ public:
     /// The alert on top, which has all the input; null when there is none.
     Ref<Group> alert() const;
     bool isActivityIndicatorShown() const;
+    /// All the words of the page in the web view, scrolled into sight or not.
+    std::string webPageText() const;
 
     /// The frame of the field that typing goes to, if there is one.
     std::optional<Bounds> keyboardTarget() const;
