@@ -24,14 +24,14 @@ struct Person {
 constexpr Person kAccount{"Alex", "Morgan", "male"};
 /// In the order of their pictures. A longer list goes round again with other family names.
 constexpr std::array<Person, 8> kFriends{{
-    {"Mei", "Lin", "female"},
-    {"Daniel", "Okafor", "male"},
     {"Ploy", "Srisuk", "female"},
-    {"Lucas", "Silva", "male"},
+    {"Lucas", "Berg", "male"},
     {"Amara", "Diallo", "female"},
-    {"Kenji", "Mori", "male"},
-    {"Sofia", "Rossi", "female"},
     {"Omar", "Haddad", "male"},
+    {"Mei", "Lin", "female"},
+    {"Grace", "Okafor", "female"},
+    {"Sofia", "Rossi", "female"},
+    {"Kenji", "Mori", "male"},
 }};
 
 std::size_t faceOf(int person) { return (person - 1) % kFriends.size(); }
