@@ -38,6 +38,8 @@ public:
     /// Replaces what the channel was playing.
     void play(int channel, Ref<Sound> sound, Options options);
     void stop(int channel);
+    /// On every channel that plays it.
+    void stop(const Sound& sound);
     /// A channel keeps its volume from one sound to the next.
     void setVolume(int channel, double volume, double fadeMs = 0);
     /// Stops the channel at the end of the fade, whatever happens to its volume meanwhile.
@@ -68,13 +70,16 @@ private:
         std::optional<double> stopTime;
         Ramp volume;
         Ramp envelope;
+
+        bool hasEnded() const;
     };
 
     void update();
     void update(int channel);
-    bool hasEnded(int channel) const;
 
+    /// Null when silent.
     std::unique_ptr<Mixer> mixer;
+    std::vector<Ref<Sound>> decoding;
     std::array<Channel, kChannels + 1> channels;
     Subscription frames, systemEvents;
 };

@@ -46,6 +46,8 @@ public:
     Screen screen;
     Timers timers;
     Tweens tweens;
+    /// Bytes of pictures on the graphics card, as the renderer last counted them.
+    double textureMemoryUsed = 0;
 
     /// Milliseconds of frames run so far.
     double now() const { return clock; }

@@ -7,7 +7,6 @@
 
 namespace vemdrel {
 
-class Fiber;
 class StackPool;
 
 /// How the operation of an awaitable service ended.
@@ -34,6 +33,7 @@ public:
     Task run(Action body);
     /// Suspends the running task for a frame, and then for as long as `isWaiting` holds.
     void wait(const std::function<bool()>& isWaiting);
+    /// Unlike `_CANCEL` it never suspends the caller, so it suits destructors.
     void cancel(const Task& task);
     /// Unwinds every task now. Not for use inside one.
     void clear();

@@ -27,7 +27,6 @@ struct Sounds {
     std::string activeMusicName;
     /// 0 before the first piece.
     int lastMusicChannel = 0;
-    std::map<std::string, int> channelOfMusic;
 };
 
 inline constinit Service<Sounds> sounds;
