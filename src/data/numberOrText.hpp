@@ -15,7 +15,5 @@ struct NumberOrText {
 };
 
 void to_json(Json& json, const NumberOrText& value);
-/// Any other type reads as the empty text.
-void from_json(const Json& json, NumberOrText& value);
 
 } // namespace vemdrel

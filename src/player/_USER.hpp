@@ -14,13 +14,14 @@
 namespace vemdrel {
 
 enum class Login { none, guest, fb };
+constexpr auto storedWords(Login) { return std::array{"", "guest", "fb"}; }
 
 /// Where the request for a store rating stands. Stored as these numbers.
 enum class Rating { neverAsked = 0, asked = 1, thanked = 2, declined = 3 };
 
 /// The counters of one stage. `boss` turns from 0 to 1 when its boss has been beaten.
 enum class Stat { play, win, lose, boss };
-using GameStat = std::array<int, 4>;
+struct GameStat : std::array<int, 4> {};
 
 struct Gift {
     enum class Status { fresh = 0, redeemed = 1 };
@@ -33,6 +34,8 @@ struct Gift {
 };
 
 struct User {
+    static constexpr double kFirstBankLimit = 30, kFirstBankSpeed = 60;
+
     std::string deviceid;
     Login login = Login::none;
     /// From the code server; empty until one has been fetched.
@@ -61,7 +64,7 @@ struct User {
     Dir coverDir = Dir::res;
 
     /// Coins in a full bank, and seconds for each.
-    double bankLimit = 30, bankSpeed = 60;
+    double bankLimit = kFirstBankLimit, bankSpeed = kFirstBankSpeed;
 
     /// These four are counted from 1. By phrase id: 1 when unlocked.
     Numbered<int> chat;
@@ -150,6 +153,8 @@ double getUserScorePlus();
 bool encodeBigNumberFormat(Json& record);
 bool decodeBigNumberFormat(Json& record);
 
+void to_json(Json& json, const Gift& gift);
+void from_json(const Json& json, Gift& gift);
 void to_json(Json& json, const User& user);
 /// Fields that the JSON lacks keep their values; one of the wrong type takes its default.
 void from_json(const Json& json, User& user);

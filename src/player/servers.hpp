@@ -5,6 +5,8 @@
 
 namespace vemdrel {
 
+struct Form;
+
 /// The `auth` field of a request about `subject`. Nothing when there is no secret to sign it with.
 std::optional<std::string> generateJWTToken(const std::string& subject);
 
@@ -15,6 +17,9 @@ std::string cloudRecordId(const std::string& fbid);
 void syncUser(std::function<void()> onSuccess = {}, std::function<void()> onError = {});
 void updateUserToServer();
 void logActionToServer(const std::string& action, double value);
+
+/// For a report whose reply matters to nobody: the outcome is only logged, under the sender's name.
+void postAndForget(const std::string& sender, const std::string& url, const Form& fields);
 
 struct CloudReply {
     /// The server was not reached or not understood, so nobody knows whether it holds a copy: do not bind over it.

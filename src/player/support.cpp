@@ -1,0 +1,42 @@
+#include "src/player/support.hpp"
+
+#include "lib/http.hpp"
+#include "lib/i18n.hpp"
+#include "lib/kelvoEx/log.hpp"
+#include "lib/kelvoEx/text.hpp"
+#include "platform/device.hpp"
+#include "platform/phone.hpp"
+
+namespace vemdrel {
+
+namespace {
+
+bool isIos() { return phone->device.info().model.starts_with("iP"); }
+
+/// Where the mailbox allows it, the address is tagged with the language so that mails sort themselves.
+std::string supportAddress() {
+    const SupportMail mail = i18n->email();
+    const std::string& address = isIos() ? mail.ios : mail.android;
+    if (!mail.gmail_plus_tag || !address.ends_with("@gmail.com")) return address;
+    return replaceAll(address, "@", "+" + i18n->getLanguage() + "@");
+}
+
+} // namespace
+
+void gotoAppStore(const AppStoreOptions& options) {
+    const auto own = i18n->packageName();
+    phone->device.showStorePage(
+        {.ios = options.ios.value_or(own.ios), .android = options.android.value_or(own.android)});
+}
+
+void sendMail(const std::string& subject, const std::string& body) {
+    const std::string to = supportAddress();
+    if (phone->device.info().environment == "simulator") alert("TO:" + to + "\n" + body);
+    if (isIos())
+        phone->device.openUrl("mailto:" + to + "?subject=" + urlencode(subject, true) +
+                              "&body=" + urlencode(body, true));
+    else
+        phone->device.composeMail({.to = to, .subject = subject, .body = body});
+}
+
+} // namespace vemdrel
