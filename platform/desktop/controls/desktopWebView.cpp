@@ -153,6 +153,7 @@ void DesktopWebView::glide() {
 void DesktopWebView::follow(const std::string& link) {
     if (link.starts_with('#')) return scrollTo(page->offsetOf(link.substr(1)).value_or(0));
     const std::string target = resolveAddress(address, link);
+    if (target.empty()) return;
     if (siteOf(target) == siteOf(address))
         request(target);
     else

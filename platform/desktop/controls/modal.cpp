@@ -70,17 +70,16 @@ double AlertBox::addButtons(const std::vector<std::string>& captions, double top
 }
 
 void AlertBox::addButton(int index, const std::string& caption, Bounds cell) {
-    const auto face = card->add(std::make_shared<Shape>(cell.width(), cell.height(), 9));
+    const auto button = card->add(std::make_shared<Group>());
+    button->setPosition(cell.center().x, cell.center().y);
+    const auto face = button->add(std::make_shared<Shape>(cell.width(), cell.height(), 9));
     face->fillColor = kButtonColor;
-    face->setPosition(cell.center().x, cell.center().y);
-    const auto label = card->add(
-        std::make_shared<Text>(caption, TextStyle{.font = "bold", .fontSize = 16, .maxWidth = cell.width() - 12}));
-    label->setColor("#1668D9");
-    label->setPosition(face->x, face->y);
+    const TextStyle style{.font = "bold", .fontSize = 16, .maxWidth = cell.width() - 12};
+    button->add(std::make_shared<Text>(caption, style))->setColor("#1668D9");
 
-    face->touch.connect(guard([this, index, face = face.get(), isHeld = false](const TouchEvent& event) mutable {
+    button->touch.connect(guard([this, index, face, isHeld = false](const TouchEvent& event) mutable {
         using enum TouchEvent::Phase;
-        if (event.phase == began) isHeld = true, engine->screen.setFocus(face);
+        if (event.phase == began) isHeld = true, engine->screen.setFocus(face->parent());
         const bool isPressed = isHeld && face->contentBounds().contains({event.x, event.y});
         if (isHeld && (event.phase == ended || event.phase == cancelled)) isHeld = false, engine->screen.setFocus();
         face->fillColor = isHeld && isPressed ? kPressedColor : kButtonColor;

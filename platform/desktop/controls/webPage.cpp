@@ -2,7 +2,7 @@
 
 #include "platform/desktop/controls/htmlPainter.hpp"
 
-#include <litehtml/url.h>
+#include <curl/curl.h>
 
 #include <bit>
 #include <set>
@@ -43,9 +43,17 @@ litehtml::element::ptr findById(const litehtml::element::ptr& element, const std
 } // namespace
 
 std::string resolveAddress(const std::string& page, const std::string& reference) {
-    if (page.starts_with('/') && !litehtml::url(reference).has_scheme())
-        return reference.starts_with('/') ? reference : page.substr(0, page.rfind('/') + 1) + reference;
-    return litehtml::resolve(litehtml::url(page), litehtml::url(reference)).string();
+    if (reference.starts_with("mailto:")) return reference;
+    if (page.starts_with('/')) {
+        if (reference.starts_with('/') || reference.find(':') != std::string::npos) return reference;
+        return page.substr(0, page.rfind('/') + 1) + reference;
+    }
+    const Owned<CURLU, curl_url_cleanup> url(curl_url());
+    char* joined = nullptr;
+    for (const std::string& part : {page, reference})
+        if (curl_url_set(url.get(), CURLUPART_URL, part.c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK) return "";
+    curl_url_get(url.get(), CURLUPART_URL, &joined, 0);
+    return joined ? Owned<char, curl_free>(joined).get() : "";
 }
 
 class WebPage::Document : public HtmlPainter {

@@ -6,6 +6,7 @@
 namespace vemdrel {
 
 /// Where a link or a source leads from a page: an address, or an absolute path if the page's own is one.
+/// Empty when it leads nowhere.
 std::string resolveAddress(const std::string& page, const std::string& reference);
 
 class WebPage {

@@ -1,0 +1,76 @@
+#include "launcher/installation.hpp"
+
+#include "engine/engine.hpp"
+#include "lib/json.hpp"
+#include "lib/kelvoEx/log.hpp"
+#include "platform/desktop/settingsFile.hpp"
+
+#include <fmt/core.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace vemdrel {
+
+namespace {
+
+Json withFlags(Json settings, const Flags& flags) {
+    if (flags.language) settings["language"] = *flags.language;
+    if (flags.startup) settings["startup"] = *flags.startup;
+    if (flags.speed) settings["speed"] = *flags.speed;
+    if (flags.debug) settings["debug"] = true;
+    return settings;
+}
+
+/// A trial of the settings. Building a configuration logs its edition, which only the final one should.
+Config draftConfig(const Json& settings, const std::string& dataDirectory) {
+    std::optional<LogCapture> silence;
+    if (!logCapture) silence.emplace();
+    try {
+        return buildConfig(settings);
+    } catch (const SettingsError& error) {
+        throw std::runtime_error(fmt::format("{}/settings.json is damaged: {}", dataDirectory, error.what()));
+    }
+}
+
+} // namespace
+
+DirectoryLock::DirectoryLock(const std::string& directory) {
+    std::error_code ignored;
+    std::filesystem::create_directories(directory, ignored);
+    descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) throw std::runtime_error(fmt::format("{} cannot be used as the data directory", directory));
+
+    // A file system without locks is no reason not to play.
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    close(descriptor);
+    throw std::runtime_error(fmt::format("another game is already running on {}", directory));
+}
+
+DirectoryLock::~DirectoryLock() { close(descriptor); }
+
+Installation::Installation(const Flags& flags, server::Server::Options server)
+    : dataDirectory(flags.dataDirectory.empty() ? defaultDataDirectory() : flags.dataDirectory) {
+    Json settings = readSettings(dataDirectory);
+    draftConfig(settings, dataDirectory);
+    if (drawMissingSecrets(settings)) writeSettings(dataDirectory, settings);
+
+    if (field(settings, "hosts").empty()) {
+        startServer(std::move(server), draftConfig(settings, dataDirectory));
+        const std::string address = standIn->address();
+        settings["hosts"] = {{"api", address}, {"static", address + "static/"}, {"graph", address + "graph/"}};
+    }
+    configuration = buildConfig(withFlags(std::move(settings), flags));
+}
+
+void Installation::startServer(server::Server::Options options, const Config& secrets) {
+    options.dataDirectory = dataDirectory + "/server";
+    options.resourceDirectory = Engine::findResources();
+    options.syncSecret = secrets.syncSecret;
+    options.accessToken = secrets.facebook.simulatorAccessToken;
+    standIn.emplace(std::move(options));
+}
+
+} // namespace vemdrel

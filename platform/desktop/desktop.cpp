@@ -1,0 +1,109 @@
+#include "platform/desktop/desktop.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <thread>
+
+namespace vemdrel {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr std::chrono::nanoseconds kFrameTime{1'000'000'000 / 60};
+/// After a stall, in milliseconds, the game goes on from where it was instead of leaping ahead.
+constexpr double kLongestFrame = 250;
+
+/// Leaves room for the title bar.
+Vec2 portraitThatFits() {
+    SDL_Rect room{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &room);
+    const double height = std::clamp(std::floor(room.h * 0.88), 320.0, 1600.0);
+    return {std::round(height * 9 / 16), height};
+}
+
+GlWindow openWindow(std::optional<Vec2> size) {
+    const struct Video {
+        bool isRunning = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    } video;
+    // Left to itself, SDL would carry on in a window that nobody can see.
+    if (!video.isRunning || (SDL_GetCurrentVideoDriver() == std::string("offscreen") && !SDL_getenv("SDL_VIDEODRIVER")))
+        throw std::runtime_error("there is no display to open a window on");
+    return {GlWindow::Mode::onScreen, "Vemdrel", size ? *size : portraitThatFits()};
+}
+
+void setIcon(SDL_Window* window, const std::string& path) {
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (icon) SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+} // namespace
+
+Desktop::Desktop(const std::string& dataDirectory, DeviceKind kind, std::optional<Vec2> size)
+    : window(openWindow(size)),
+      ownEngine(Engine::findResources(), Screen::contentSizeFor(window.pixelSize(), kDesignArea)),
+      files(ownEngine.resourceDirectory, dataDirectory), device(deviceFacts(kind, window.pixelSize(), systemLocale())) {
+    setIcon(window.handle(), ownEngine.resourceDirectory + "/img/window_icon.png");
+    SDL_SetWindowMinimumSize(window.handle(), 120, 120);
+    // Where it is granted this prevents tearing. The loop keeps the pace either way.
+    SDL_GL_SetSwapInterval(1);
+}
+
+Desktop::~Desktop() { engine->clear(); }
+
+void Desktop::run() {
+    auto lastFrame = Clock::now();
+    auto deadline = lastFrame;
+    while (!isClosed) {
+        SDL_Event event;
+        while (!isClosed && SDL_PollEvent(&event)) handle(event);
+        while (!isClosed && engine->isSuspended() && SDL_WaitEvent(&event)) {
+            handle(event);
+            lastFrame = deadline = Clock::now();
+        }
+        if (isClosed) break;
+
+        const auto now = Clock::now();
+        runFrame(std::min(Milliseconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
+        deadline = std::max(deadline + kFrameTime, Clock::now() - kFrameTime);
+        std::this_thread::sleep_until(deadline);
+    }
+    // A phone sends an app to the background before it ends it.
+    engine->suspend();
+}
+
+void Desktop::runFrame(double elapsed) {
+    network.poll();
+    engine->frame(elapsed);
+    input.followKeyboardFocus();
+    if (renderer.render(window.pixelSize())) window.swap();
+}
+
+void Desktop::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT)
+        isClosed = true;
+    else if (event.type == SDL_WINDOWEVENT)
+        handleWindow(event.window.event);
+    else if (!engine->isSuspended())
+        input.handle(event);
+}
+
+void Desktop::handleWindow(int change) {
+    switch (change) {
+    case SDL_WINDOWEVENT_MINIMIZED: return engine->suspend();
+    case SDL_WINDOWEVENT_FOCUS_LOST: return engine->screen.cancelTouch();
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: engine->resume(); [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return renderer.invalidate();
+    default: return;
+    }
+}
+
+} // namespace vemdrel

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Installs what is missing, builds everything and runs every test; no display or sound card is needed.
+# Flags go to CTest: ./test.sh -R Journey
+set -eu
+cd "$(dirname "$0")"
+
+tools/setup.sh
+tools/build.sh release
+exec ctest --preset release --parallel "$(nproc)" "$@"
