@@ -92,6 +92,7 @@ bool Renderer::render(Vec2 windowSize) {
     std::swap(state->next, state->shown);
     state->shownWindow = windowSize;
     state->shownRevision = state->textures.revision();
+    engine->textureMemoryUsed = state->textures.bytes();
     state->submit(box.viewport);
     return true;
 }

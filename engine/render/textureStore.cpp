@@ -93,6 +93,12 @@ void TextureStore::beginFrame() {
     });
 }
 
+double TextureStore::bytes() const {
+    double texels = kAtlasSide * kAtlasSide;
+    for (const auto& [id, entry] : alone) texels += 1 / (entry.place.texelSize.x * entry.place.texelSize.y);
+    return texels * 4;
+}
+
 void TextureStore::resetAtlas() {
     shelves.clear();
     packed.clear();

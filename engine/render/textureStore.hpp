@@ -32,6 +32,7 @@ public:
 
     /// Frees what is no longer used. Places from before are void.
     void beginFrame();
+    double bytes() const;
     /// Changes with every upload.
     std::uint64_t revision() const { return uploads; }
 
