@@ -44,12 +44,13 @@ PangoContext* newContext() {
 
 nlohmann::json readJson(const std::string& path) { return nlohmann::json::parse(std::ifstream(path), nullptr, false); }
 
-BitmapFont readBitmapFont(const nlohmann::json& metrics, Ref<Texture> sheet) {
-    BitmapFont font{.sheet = std::move(sheet),
+BitmapFont readBitmapFont(const std::string& name, const nlohmann::json& metrics) {
+    const Vec2 size{metrics.at("width"), metrics.at("height")};
+    BitmapFont font{.sheet = engine->textures.resource("font/" + name + ".png", size),
                     .lineHeight = metrics.at("lineHeight"),
                     .baseline = metrics.at("baseline"),
                     .em = metrics.at("em")};
-    const Transform toFractions = Transform::placing({}, font.sheet->size()).inverse();
+    const Transform toFractions = Transform::placing({}, size).inverse();
     for (const auto& [character, glyph] : metrics.at("glyphs").items()) {
         const Bounds shape{0, 0, glyph.at("w"), glyph.at("h")};
         font.glyphs[character] = {.source =
@@ -170,8 +171,7 @@ Ref<const BitmapFont> Fonts::bitmapFont(const std::string& name) {
     if (font) return font;
     const auto metrics = readJson(directory + "/font/" + name + ".json");
     if (!metrics.is_object()) engine->resourceMissing.emit("font/" + name + ".json");
-    auto sheet = engine->textures.resource("font/" + name + ".png");
-    font = std::make_shared<BitmapFont>(sheet && metrics.is_object() ? readBitmapFont(metrics, sheet) : BitmapFont());
+    font = std::make_shared<BitmapFont>(metrics.is_object() ? readBitmapFont(name, metrics) : BitmapFont());
     return font;
 }
 

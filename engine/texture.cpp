@@ -115,10 +115,14 @@ Ref<Texture> TextureCache::resource(const std::string& name) {
         engine->resourceMissing.emit(name);
         return nullptr;
     }
+    return resource(name, size->second);
+}
+
+Ref<Texture> TextureCache::resource(const std::string& name, Vec2 size) {
     auto& slot = loaded[name];
     if (auto texture = slot.lock()) return texture;
 
-    auto texture = std::make_shared<Texture>(size->second, [name, path = directory + "/" + name] {
+    auto texture = std::make_shared<Texture>(size, [name, path = directory + "/" + name] {
         auto bitmap = Bitmap::load(path);
         if (!bitmap) engine->resourceMissing.emit(name);
         return std::move(bitmap).value_or(Bitmap());

@@ -63,6 +63,8 @@ public:
 
     /// A picture of the resource directory; null, and reported as missing, when there is none.
     [[nodiscard]] Ref<Texture> resource(const std::string& name);
+    /// One that pictures.json does not list, such as a glyph sheet.
+    [[nodiscard]] Ref<Texture> resource(const std::string& name, Vec2 size);
     bool hasResource(const std::string& name) const { return naturalSizes.contains(name); }
     /// Any other picture, at one pixel to the unit; null when it does not decode.
     [[nodiscard]] static Ref<Texture> file(const std::string& path);

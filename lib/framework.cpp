@@ -1,6 +1,7 @@
 #include "lib/framework.hpp"
 
 #include "engine/engine.hpp"
+#include "lib/kelvoEx/layout.hpp"
 #include "lib/kelvoEx/log.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
@@ -21,9 +22,9 @@ void printBanner() {
     printLine("platformName: {}", device.platformName);
     printLine("environment: {}", device.environment);
     printLine("model: {}", device.model);
-    printLine("screen:     w={}, h={}", engine->screen.size.x, engine->screen.size.y);
-    printLine("screen max: w=360, h=570");
-    for (int i = 0; i < 2; ++i) printLine("screen min: w=320, h=480");
+    printLine("screen:     w={}, h={}", _W, _H);
+    printLine("screen max: w={:.0f}, h={:.0f}", _MW, _MH);
+    for (int i = 0; i < 2; ++i) printLine("screen min: w={}, h={}", _SW, _SH);
     printLine("locale.country:{}", device.localeCountry);
     printLine("locale.identifier:{}", device.localeIdentifier);
     printLine("locale.language:{}", device.localeLanguage);

@@ -7,9 +7,11 @@
 #include "lib/frameworkSettings.hpp"
 #include "lib/http.hpp"
 #include "lib/i18n.hpp"
+#include "lib/kelvoEx/lock.hpp"
 #include "lib/kelvoEx/numbers.hpp"
 #include "lib/kelvoEx/sound.hpp"
 #include "lib/kelvoEx/storage.hpp"
+#include "lib/storyboardEx.hpp"
 #include "lib/worker.hpp"
 
 namespace vemdrel {
@@ -35,6 +37,8 @@ private:
     Provided<Http> client{http};
     Provided<Worker> jobs{worker};
     Provided<Cowork> tasks{_CO};
+    Provided<Storyboard> scenes{storyboard};
+    Provided<InputLock> lock{inputLock};
     Subscription errors;
 };
 

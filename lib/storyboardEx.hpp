@@ -59,6 +59,8 @@ public:
         present(dialog);
         return dialog;
     }
+    /// For a dialog that takes no parameters.
+    Ref<Scene> showOverlay(const std::string& id);
     void hideOverlay(const std::string& id);
     /// All of them.
     void hideOverlay();

@@ -14,7 +14,8 @@ namespace {
 
 Ref<Group> newLayer() {
     auto layer = std::make_shared<Group>();
-    set(layer, {.parent = engine->screen.stage, .x = _CX, .y = _CY});
+    const Vec2 centre = engine->screen.size * 0.5;
+    set(layer, {.parent = engine->screen.stage, .x = centre.x, .y = centre.y});
     return layer;
 }
 
@@ -30,7 +31,9 @@ void Scene::hide() { storyboard->hide(std::static_pointer_cast<Scene>(shared_fro
 Storyboard::Storyboard()
     : root(newLayer()), hud(newLayer()), overlay(newLayer()), _LAYER_TUTOR(newLayer()),
       keys(engine->key.subscribe([this](const KeyEvent& event) { return onKey(event); })),
-      systemEvents(engine->system.subscribe([this](SystemEvent event) { onSystem(event); })) {}
+      systemEvents(engine->system.subscribe([this](SystemEvent event) { onSystem(event); })) {
+    setContentSize(engine->screen.size);
+}
 
 bool Storyboard::hasModule(const std::string& id) const {
     return std::ranges::find(modules, getSceneId(id), &SceneModule::id) != modules.end();
@@ -106,6 +109,13 @@ void Storyboard::gotoScene(const std::string& id, SceneEffect effect, std::optio
         unlockScreen();
         announce(*next);
     });
+}
+
+Ref<Scene> Storyboard::showOverlay(const std::string& id) {
+    auto dialog = loadOverlay(id);
+    if (dialog->isShow) return nullptr;
+    present(dialog);
+    return dialog;
 }
 
 void Storyboard::present(const Ref<Scene>& dialog) {

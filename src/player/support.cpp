@@ -3,6 +3,7 @@
 #include "lib/http.hpp"
 #include "lib/i18n.hpp"
 #include "lib/kelvoEx/log.hpp"
+#include "lib/kelvoEx/system.hpp"
 #include "lib/kelvoEx/text.hpp"
 #include "platform/device.hpp"
 #include "platform/phone.hpp"
@@ -11,12 +12,10 @@ namespace vemdrel {
 
 namespace {
 
-bool isIos() { return phone->device.info().model.starts_with("iP"); }
-
 /// Where the mailbox allows it, the address is tagged with the language so that mails sort themselves.
 std::string supportAddress() {
     const SupportMail mail = i18n->email();
-    const std::string& address = isIos() ? mail.ios : mail.android;
+    const std::string address = forThisOs(mail);
     if (!mail.gmail_plus_tag || !address.ends_with("@gmail.com")) return address;
     return replaceAll(address, "@", "+" + i18n->getLanguage() + "@");
 }
@@ -31,8 +30,8 @@ void gotoAppStore(const AppStoreOptions& options) {
 
 void sendMail(const std::string& subject, const std::string& body) {
     const std::string to = supportAddress();
-    if (phone->device.info().environment == "simulator") alert("TO:" + to + "\n" + body);
-    if (isIos())
+    if (_IS_SIMULATOR()) alert("TO:" + to + "\n" + body);
+    if (_OS() == Os::ios)
         phone->device.openUrl("mailto:" + to + "?subject=" + urlencode(subject, true) +
                               "&body=" + urlencode(body, true));
     else

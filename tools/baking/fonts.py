@@ -121,7 +121,8 @@ def bake_sheet(recipe, drawings, sheet_path, metrics_path):
     baseline = round((recipe["lineHeight"] + digit_height) / 2)
     boxes = grid.ink(sheet)
     glyphs = {c: glyph_metrics(boxes.get(c), grid.pen(c), baseline) | {"advance": advances[c]} for c in CHARACTERS}
-    metrics = {"lineHeight": recipe["lineHeight"], "baseline": baseline, "em": em, "glyphs": glyphs}
+    metrics = {"width": grid.width, "height": grid.height,
+               "lineHeight": recipe["lineHeight"], "baseline": baseline, "em": em, "glyphs": glyphs}
     metrics_path.write_text(json.dumps(metrics) + "\n", encoding="utf-8")
 
 
