@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "lib/kelvoEx/lock.hpp"
 #include "lib/kelvoEx/timing.hpp"
+#include "lib/widgetsFix/scrollView.hpp"
 
 namespace vemdrel {
 namespace {
@@ -52,7 +53,7 @@ void BaseButton::onTouch(const TouchEvent& event) {
 
 void BaseButton::handOver(const TouchEvent& event) {
     for (Group* ancestor = parent(); ancestor; ancestor = ancestor->parent())
-        if (auto* list = dynamic_cast<TouchTaker*>(ancestor)) return list->takeFocus(event);
+        if (auto* list = dynamic_cast<ScrollView*>(ancestor)) return list->takeFocus(event);
     engine->screen.setFocus(parent());
 }
 

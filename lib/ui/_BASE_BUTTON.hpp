@@ -5,13 +5,6 @@
 
 namespace vemdrel {
 
-/// A list that a touch can be handed to once it turns out to be a drag.
-class TouchTaker {
-public:
-    virtual ~TouchTaker() = default;
-    virtual void takeFocus(const TouchEvent& event) = 0;
-};
-
 struct PressOptions {
     /// Milliseconds from the release to the action, with input locked meanwhile; 0 is the next frame. With nothing, the
     /// action runs inside the touch event.

@@ -34,7 +34,7 @@ ScrollView::ScrollView(const Options& options)
 }
 
 void ScrollView::insert(Borrowed<DisplayObject> row, std::optional<std::size_t> index) {
-    if (row->parent() != collector.get()) row->removed.connect(guard([this] { needsMeasuring = true; }));
+    if (!holdsRow(*row)) row->removed.connect(guard([this] { needsMeasuring = true; }));
     collector->insert(row, index);
     needsMeasuring = true;
 }
@@ -136,6 +136,7 @@ void ScrollView::step() {
 
 void ScrollView::reportStop() {
     hideScrollBar();
+    onStop();
     stopped.emit({view->x, view->y});
 }
 

@@ -67,6 +67,8 @@ public:
 protected:
     /// Each event of a drag, after the content has followed it.
     virtual void onDrag(const TouchEvent&) {}
+    virtual void onStop() {}
+    bool holdsRow(const DisplayObject& row) const { return row.parent() == collector.get(); }
     void endDrag(double time);
     /// Removes every row and goes back to the top.
     void removeRows();
