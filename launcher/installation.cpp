@@ -4,6 +4,7 @@
 #include "lib/json.hpp"
 #include "lib/kelvoEx/log.hpp"
 #include "platform/desktop/settingsFile.hpp"
+#include "src/_INIT/application.hpp"
 
 #include <fmt/core.h>
 
@@ -54,7 +55,9 @@ DirectoryLock::~DirectoryLock() { close(descriptor); }
 Installation::Installation(const Flags& flags, server::Server::Options server)
     : dataDirectory(flags.dataDirectory.empty() ? defaultDataDirectory() : flags.dataDirectory) {
     Json settings = readSettings(dataDirectory);
-    draftConfig(settings, dataDirectory);
+    const std::string startup = flags.startup.value_or(draftConfig(settings, dataDirectory).startup);
+    if (startup != Config().startup && !Application::hasScene(startup))
+        throw std::runtime_error(fmt::format("there is no scene called {} to start in", startup));
     if (drawMissingSecrets(settings)) writeSettings(dataDirectory, settings);
 
     if (field(settings, "hosts").empty()) {
