@@ -99,6 +99,8 @@ bool Renderer::render(Vec2 windowSize) {
 
 void Renderer::invalidate() { state->shownWindow.reset(); }
 
+void Renderer::finish() { glFinish(); }
+
 Bitmap Renderer::capture(int width, int height) {
     const OffScreenTarget target(width, height);
     invalidate();

@@ -17,6 +17,9 @@ public:
     /// Makes the next `render` draw, as after the window was uncovered.
     void invalidate();
 
+    /// Waits until everything submitted has been rasterised.
+    static void finish();
+
     /// Draws the screen off-screen and reads it back.
     [[nodiscard]] Bitmap capture(int width, int height);
 

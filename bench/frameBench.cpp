@@ -1,0 +1,56 @@
+// The engine alone, under the load of a match screen.
+#include "engine/engine.hpp"
+#include "engine/glWindow.hpp"
+#include "engine/renderer.hpp"
+#include "engine/shape.hpp"
+#include "engine/text.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace vemdrel {
+namespace {
+
+constexpr Vec2 kWindow{640, 1138};
+
+template <class T, class... Args>
+Ref<T> put(Vec2 position, Args&&... args) {
+    auto object = engine->screen.stage->add(std::make_shared<T>(std::forward<Args>(args)...));
+    object->setPosition(position.x, position.y);
+    return object;
+}
+
+void buildMatchLoad() {
+    for (const char* layer : {"img/city/paris.jpg", "img/ui/room_shadow.png"})
+        put<Shape>({160, 285}, 360, 570)->setFill(engine->textures.resource(layer));
+    for (int i = 0; i < 60; ++i) {
+        const auto sprite = put<Shape>({160, 50}, engine->textures.resource("img/ui/clock.png"));
+        sprite->blendMode = i < 20 ? BlendMode::normal : BlendMode::add;
+        sprite->rotation = 18 * i;
+        engine->tweens.start(sprite, {.time = 1e7, .rotation = 1e6});
+    }
+    for (int i = 0; i < 8; ++i) put<Shape>({160, 130 + 55.0 * i}, 220, 48, 5)->fillColor = "#4F7CAC";
+    for (int i = 0; i < 10; ++i) put<Text>({160, 130 + 44.0 * i}, "Answer 答案 " + std::to_string(i), TextStyle());
+}
+
+void MatchLoadFrame(benchmark::State& state) {
+    Engine own(Engine::findResources(), {320, 569});
+    const GlWindow window(GlWindow::Mode::offScreen, "bench", kWindow);
+    Renderer renderer;
+    buildMatchLoad();
+    renderer.render(kWindow);
+
+    while (state.KeepRunning()) {
+        own.frame(1000.0 / 60);
+        renderer.render(kWindow);
+        state.PauseTiming();
+        Renderer::finish();
+        state.ResumeTiming();
+    }
+    state.counters["drawCalls"] = renderer.statistics().drawCalls;
+    state.counters["vertices"] = renderer.statistics().vertices;
+}
+
+BENCHMARK(MatchLoadFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+} // namespace
+} // namespace vemdrel
