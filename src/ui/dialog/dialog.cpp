@@ -11,6 +11,7 @@ void Dialog::willEnterScene() {
     set(desc, {.alpha = 0});
     for (const auto& [part, restX] : sliders) part->x = restX + _W;
     resetButtons();
+    isAnswered = false;
 }
 
 void Dialog::enterScene() {
@@ -98,6 +99,12 @@ void Dialog::answer(Answer callback) { callback ? std::move(callback)(*this) : h
 
 Action Dialog::answering(const Answer& field) {
     return guard([this, &field] { answer(field); });
+}
+
+Action Dialog::answeringOnce(const Answer& field) {
+    return guard([this, &field] {
+        if (!std::exchange(isAnswered, true)) answer(field);
+    });
 }
 
 Action Dialog::closing() {

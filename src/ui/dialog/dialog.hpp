@@ -10,8 +10,8 @@ class Dialog;
 /// What a button does in place of closing the dialog. It calls `hide` when it wants the dialog closed.
 using Answer = std::function<void(Dialog&)>;
 
-/// A dialog declares its own `Params` and a member `params`, and builds the parts it has in `createScene`, each where it
-/// is to rest. Its `willEnterScene` applies the parameters and then calls this one's.
+/// A dialog declares its own `Params` and a member `params`, and builds the parts it has in `createScene`, each where
+/// it is to rest. Its `willEnterScene` applies the parameters and then calls this one's.
 class Dialog : public Scene {
 public:
     void willEnterScene() override;
@@ -39,6 +39,8 @@ protected:
     Ref<Text> title, desc;
     /// Pressed by the back key. Without one the key does nothing.
     Ref<RoundButton> backButton;
+    /// For a dialog whose answer pays: the input lock can be forced open while it leaves. Cleared by each show.
+    bool isAnswered = false;
 
     /// Swallows touches, and runs `onTap` for a release on it.
     void addDim(Action onTap = {});
@@ -72,6 +74,8 @@ protected:
     void answer(Answer callback);
     /// A button's action: `answer` with whatever the field of `params` then holds.
     Action answering(const Answer& field);
+    /// The same, but only the first press of a showing counts.
+    Action answeringOnce(const Answer& field);
     /// A button's action that only closes.
     Action closing();
 
