@@ -6,6 +6,7 @@
 #include "src/_INIT/sceneTable.hpp"
 #include "src/match/rules.hpp"
 #include "src/ui/_EFFECT.hpp"
+#include "src/ui/_TUTOR.hpp"
 #include "src/ui/launchImage.hpp"
 #include "src/ui/statusBar.hpp"
 
@@ -54,6 +55,7 @@ struct Application::Services {
 
     Framework framework;
     Rules rules;
+    Provided<Tutorial> tutorial{_TUTOR};
 };
 
 Application::Application(Config config, Options options) : configuration(_APP, std::move(config)) {
