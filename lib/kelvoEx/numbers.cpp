@@ -46,6 +46,12 @@ std::string formatReadableNumber(double n, int decimals) {
     return numberText(n);
 }
 
+std::string formatTimeLeft(double seconds) {
+    const double whole = std::floor(std::max(0.0, seconds));
+    return fmt::format("{:02.0f}:{:02.0f}:{:02.0f}", std::floor(whole / 3600), std::floor(std::fmod(whole, 3600) / 60),
+                       std::fmod(whole, 60));
+}
+
 struct Generator::State {
     std::mt19937 twister;
 };

@@ -26,6 +26,8 @@ std::string formatMoney(double n);
 std::string formatMoney(std::string_view decimal);
 /// In the large units of Chinese: "12 萬".
 std::string formatReadableNumber(double n, int decimals = 0);
+/// "01:05:09". The hours go on past 23.
+std::string formatTimeLeft(double seconds);
 
 /// Gives the same numbers for the same seed on every platform.
 class Generator {
