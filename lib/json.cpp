@@ -4,6 +4,7 @@
 #include "lib/kelvoEx/text.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -25,11 +26,28 @@ bool isShallow(std::string_view text) {
     return depth <= kMaxDepth;
 }
 
+/// The parser gives up on a whole text for one number such as 1e999. As null, it costs only its own field.
+std::string withoutOverflows(std::string_view text) {
+    std::string mended;
+    bool isInString = false;
+    for (std::size_t i = 0, length = 1; i < text.size(); i += length) {
+        length = isInString && text[i] == '\\' ? 2 : 1;
+        if (text[i] == '"') isInString = !isInString;
+        double number = 0;
+        std::from_chars_result read{text.data() + i};
+        if (!isInString) read = std::from_chars(text.data() + i, text.data() + text.size(), number);
+        if (read.ptr > text.data() + i) length = read.ptr - (text.data() + i);
+        mended += read.ec == std::errc::result_out_of_range ? "null" : text.substr(i, length);
+    }
+    return mended;
+}
+
 } // namespace
 
 std::optional<Json> parseJson(std::string_view text) {
     if (!isShallow(text)) return std::nullopt;
     Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded()) value = Json::parse(withoutOverflows(text), nullptr, false);
     if (value.is_discarded()) return std::nullopt;
     return std::make_optional(std::move(value));
 }

@@ -58,7 +58,7 @@ const std::string& drawPattern(const NameTable& table) {
     return chosen->pattern;
 }
 
-std::string drawName(const NameTable& table, const std::string& pattern) {
+std::string fillPattern(const NameTable& table, const std::string& pattern) {
     std::string name;
     for (const char part : pattern) {
         if (part == 'F' && !table.first.empty()) name += pick(table.first);
@@ -128,21 +128,24 @@ std::string drawAction(const Stage& stage, const Robot& robot, const Quiz& quiz)
 
 } // namespace
 
+std::optional<std::string> drawRobotName(const NameTable& table) {
+    if (table.rule.empty()) return {};
+    const std::string& pattern = drawPattern(table);
+    for (int draw = 0; draw < kNameDraws; ++draw)
+        if (std::string name = fillPattern(table, pattern); name != _USER->name) return name;
+    return {};
+}
+
 std::optional<RobotName> getRobotName(std::optional<Gender> gender, std::optional<NameStyle> style) {
     if (!gender || gender == Gender::neutral) gender = drawGender();
     const bool isNative = _APP->international || (style ? style == NameStyle::native : chance(50));
     const std::string key =
         fmt::format("_NAME_{}_{}", isNative ? "NATIVE" : "ENGLISH", gender == Gender::male ? "MALE" : "FEMALE");
     const NameTable table = i18n->nameTable(key);
-    if (table.rule.empty()) {
-        echo("[_GM:getRobotName] ERROR:name rule {} not found", key);
-        return {};
-    }
-
-    const std::string& pattern = drawPattern(table);
-    for (int draw = 0; draw < kNameDraws; ++draw)
-        if (std::string name = drawName(table, pattern); name != _USER->name) return RobotName{name, *gender};
-    return {};
+    if (table.rule.empty()) echo("[_GM:getRobotName] ERROR:name rule {} not found", key);
+    const auto name = drawRobotName(table);
+    if (!name) return {};
+    return RobotName{*name, *gender};
 }
 
 Robot createAI(const RobotOptions& options) {

@@ -7,6 +7,8 @@
 
 namespace vemdrel {
 
+struct NameTable;
+
 enum class NameStyle { english, native };
 
 struct RobotName {
@@ -14,7 +16,9 @@ struct RobotName {
     Gender gender{};
 };
 
-/// What is left out is drawn. Nothing when the language has no rules for such names, or only the player's own name.
+/// Nothing when the table has no rules, or keeps giving the player's own name.
+std::optional<std::string> drawRobotName(const NameTable& table);
+/// From one of the language's tables. What is left out is drawn.
 std::optional<RobotName> getRobotName(std::optional<Gender> gender = {}, std::optional<NameStyle> style = {});
 
 /// What is left out is drawn to suit the stage and the player's level.
