@@ -15,6 +15,12 @@ constexpr std::size_t kMaxBodyBytes = 512 * 1024;
 constexpr int kThreads = 6;
 constexpr int kPatienceSeconds = 10;
 
+/// Without a length httplib would read a body until the client gave up.
+bool hasForm(const httplib::Request& in) {
+    const bool hasBody = in.has_header("Content-Length") || in.has_header("Transfer-Encoding");
+    return in.method == "POST" && hasBody && !in.is_multipart_form_data();
+}
+
 /// httplib's own form reader stops at 8 KB, which a backup outgrows.
 void readForm(const httplib::ContentReader& read, Request& request) {
     std::string body;
@@ -54,7 +60,7 @@ public:
 private:
     void route() {
         set_pre_routing_handler([this](const httplib::Request& in, httplib::Response& out) {
-            if (in.method == "POST" && !in.is_multipart_form_data()) return HandlerResponse::Unhandled;
+            if (hasForm(in)) return HandlerResponse::Unhandled;
             respond(in, out, nullptr);
             return HandlerResponse::Handled;
         });

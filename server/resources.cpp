@@ -18,6 +18,7 @@ bool isPlainPath(std::string_view path) {
 
 std::string contentType(std::string_view path) {
     if (path.ends_with(".html")) return "text/html; charset=utf-8";
+    if (path.ends_with(".css")) return "text/css";
     if (path.ends_with(".png")) return "image/png";
     if (path.ends_with(".jpg")) return "image/jpeg";
     return "application/octet-stream";

@@ -25,6 +25,9 @@ public:
         std::optional<int> stageID;
     };
 
+    /// The questions of the network layer's match; nothing else uses them.
+    QuizSet activeQuizSet;
+
     void reset();
     /// Resets, then reports its progress through the two steps.
     void load(const std::function<void()>& step1 = {}, const std::function<void()>& step2 = {});
@@ -39,6 +42,9 @@ public:
     std::optional<QuizSet> getQuizSet(Order order);
     /// The questions of a match on that stage, for the player's level.
     std::optional<QuizSet> getQuizSet(const Stage& stage);
+
+    /// Multiplications, made on the spot for a match without a server. At level 1 when no level is given.
+    QuizSet createOfflineQuizSet(int rounds, const std::vector<int>& levels) const;
 
     /// Downloaded once; after that it only shrinks.
     std::optional<QuizJar> getQuizJar(std::string src = {});

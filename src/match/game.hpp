@@ -113,6 +113,7 @@ struct GameResult {
 /// A run of right answers raises the prize by a quarter for each answer after the first.
 double comboFactor(int run);
 
+void to_json(Json& json, const Stage& stage);
 void to_json(Json& json, const Game& game);
 void from_json(const Json& json, Game& game);
 void to_json(Json& json, const GameResult& result);
