@@ -7,6 +7,7 @@
 #include "platform/desktop/desktopDevice.hpp"
 #include "platform/desktop/deviceFacts.hpp"
 #include "platform/desktop/diskFiles.hpp"
+#include "platform/desktop/standIns.hpp"
 #include "platform/desktop/systemClock.hpp"
 #include "platform/desktop/windowInput.hpp"
 #include "platform/phone.hpp"
@@ -39,6 +40,7 @@ private:
     DesktopControls controls;
     Phone parts{clock, files, network, device, controls};
     Service<Phone>::Binding binding{phone, parts};
+    StandIns standIns;
 
     WindowInput input{window, controls};
     bool isClosed = false;

@@ -5,6 +5,8 @@
 #include "lib/kelvoEx.hpp"
 #include "src/_INIT/sceneTable.hpp"
 #include "src/match/rules.hpp"
+#include "src/services/_GS.hpp"
+#include "src/services/_VUNGLE.hpp"
 #include "src/ui/_EFFECT.hpp"
 #include "src/ui/_TUTOR.hpp"
 #include "src/ui/launchImage.hpp"
@@ -55,6 +57,8 @@ struct Application::Services {
 
     Framework framework;
     Rules rules;
+    Provided<GameServices> achievements{_GS};
+    Provided<RewardedVideo> video{_VUNGLE};
     Provided<Tutorial> tutorial{_TUTOR};
 };
 
@@ -79,6 +83,7 @@ bool Application::hasScene(const std::string& id) {
 
 void Application::start(const Options& options) {
     services = std::make_unique<Services>(options);
+    _GS->init();
     storyboard->setModules(sceneTable());
     storyboard->applicationResume = clearBankCoins;
     loadSystem();

@@ -4,6 +4,7 @@
 #include "engine/engine.hpp"
 #include "platform/desktop/desktopControls.hpp"
 #include "platform/desktop/deviceFacts.hpp"
+#include "platform/desktop/standIns.hpp"
 #include "platform/phone.hpp"
 #include "tests/support/phoneParts.hpp"
 #include "tests/support/temporaryDirectory.hpp"
@@ -46,6 +47,7 @@ public:
     TestNetwork network;
     RecordingDevice device;
     DesktopControls controls;
+    StandIns standIns;
 
     /// What callbacks have thrown so far, and the resources that did not load.
     std::vector<std::string> errors;

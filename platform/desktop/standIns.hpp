@@ -1,0 +1,31 @@
+// What takes the place of the outside services on a desktop. None of it talks to anyone.
+#pragma once
+
+#include "platform/analytics.hpp"
+#include "platform/desktop/standIns/standInAds.hpp"
+#include "platform/desktop/standIns/standInGameNetwork.hpp"
+
+namespace vemdrel {
+
+/// Keeps what it was started with, and sends nothing anywhere.
+class StandInAnalytics : public Analytics {
+public:
+    std::optional<Setup> setup;
+
+    void initialize(const Setup& given) override { setup = given; }
+};
+
+/// While one lives, the services' names are bound. They answer on the engine's timers: clear those before it dies.
+class StandIns {
+public:
+    StandInGameNetwork games;
+    StandInAds ads;
+    StandInAnalytics statistics;
+
+private:
+    Service<GameNetwork>::Binding gamesName{gameNetwork, games};
+    Service<AdNetwork>::Binding adsName{adNetwork, ads};
+    Service<Analytics>::Binding statisticsName{analytics, statistics};
+};
+
+} // namespace vemdrel
