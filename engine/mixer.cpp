@@ -89,12 +89,14 @@ void Mixer::post(Action order) {
 void Mixer::work(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         std::unique_lock lock(mutex);
-        if (!hasOrders.wait(lock, stop, [this] { return !orders.empty(); })) return;
+        if (!hasOrders.wait(lock, stop, [this] { return !orders.empty(); })) break;
         const Action order = std::move(orders.front());
         orders.pop_front();
         lock.unlock();
         order();
     }
+    // SDL frees its error text only for threads that it started itself.
+    SDL_TLSCleanup();
 }
 
 } // namespace vemdrel
