@@ -11,6 +11,7 @@
 #include "src/ui/_TUTOR.hpp"
 #include "src/ui/launchImage.hpp"
 #include "src/ui/statusBar.hpp"
+#include "src/ui/videoReward.hpp"
 
 namespace vemdrel {
 namespace {
@@ -84,6 +85,7 @@ bool Application::hasScene(const std::string& id) {
 void Application::start(const Options& options) {
     services = std::make_unique<Services>(options);
     _GS->init();
+    connectVideoDialogs();
     storyboard->setModules(sceneTable());
     storyboard->applicationResume = clearBankCoins;
     loadSystem();

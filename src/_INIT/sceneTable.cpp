@@ -1,18 +1,26 @@
 #include "src/_INIT/sceneTable.hpp"
 
 #include "src/dev/uiTest.hpp"
+#include "src/scenes/intro.hpp"
+#include "src/scenes/loading.hpp"
 #include "src/ui/dialog/alert.hpp"
 #include "src/ui/dialog/collect.hpp"
 #include "src/ui/dialog/confirm.hpp"
+#include "src/ui/dialog/fakeAds.hpp"
 #include "src/ui/dialog/levelup.hpp"
+#include "src/ui/dialog/watchMovie.hpp"
 
 namespace vemdrel {
 
 std::vector<SceneModule> sceneTable() {
     return {
+        sceneModule<Loading>("src.loading"),
+        sceneModule<Intro>("src.intro"),
         sceneModule<UiTest>("src.uiTest"),
 
         sceneModule<AlertDialog>("src.ui.dialog.alert"),
+        sceneModule<WatchMovieDialog>("src.ui.dialog.watchMovie"),
+        sceneModule<FakeAdsDialog>("src.ui.dialog.fakeAds"),
         sceneModule<CollectDialog>("src.ui.dialog.collect"),
         sceneModule<LevelupDialog>("src.ui.dialog.levelup"),
         sceneModule<ConfirmDialog>("src.ui.dialog.confirm"),

@@ -114,4 +114,9 @@ std::optional<std::string> requestPlayerCode() {
     return reply.response;
 }
 
+bool ensurePlayerCode() {
+    if (_USER->code.empty()) _USER->code = requestPlayerCode().value_or("");
+    return !_USER->code.empty();
+}
+
 } // namespace vemdrel

@@ -33,5 +33,7 @@ CloudReply requestCloudRecord(const std::string& fbid);
 
 /// Waits, so call it inside a task. A new code for the caller to keep, or nothing on failure.
 std::optional<std::string> requestPlayerCode();
+/// The same wait, unless the record has a code already. Keeps the new one, without saving. False on failure.
+[[nodiscard]] bool ensurePlayerCode();
 
 } // namespace vemdrel
