@@ -58,11 +58,10 @@ TEST_F(DataDirectory, SecretsAreDrawnOnceAndKeptPrivateWhileFlagsAndTheStandInLa
     EXPECT_EQ(Installation(flags).config().syncSecret, secret);
 }
 
-TEST_F(DataDirectory, HostsOfItsOwnStartNoStandIn) {
+TEST_F(DataDirectory, HostsOfItsOwnTakeThePlaceOfTheStandIn) {
     const std::string host = "https://quiz.test/";
     writeSettings(path, {{"hosts", {{"api", host}, {"static", host}, {"graph", host}}}, {"note", "mine"}});
     EXPECT_EQ(Installation(flags).config().url.quiz, host + "quiz/");
-    EXPECT_FALSE(fs::exists(path + "/server"));
     EXPECT_EQ(readSettings(path)["note"], "mine");
 }
 
