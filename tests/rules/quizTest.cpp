@@ -2,6 +2,8 @@
 
 #include "lib/kelvoEx/text.hpp"
 
+#include <set>
+
 namespace vemdrel {
 namespace {
 
@@ -126,6 +128,21 @@ TEST_F(Supply, OnlyANewerSoundSetReplacesAnExpiredOne) {
     serveRealtime(1002, record());
     refresh();
     EXPECT_EQ(storedId(), 1002);
+}
+
+TEST_F(Supply, ANewPlayerMeetsNoQuestionTwiceInThirtyMatches) {
+    for (const int stageID : {1, 5}) {
+        for (const char* file : {"quiz_jar.en", "quiz_jar.en.bk", "realtime.en"}) fileSystem->remove(file, Dir::doc);
+        startServer();
+        std::set<std::string> met;
+        for (const Quiz& quiz : getTutorQuizSet()) met.insert(quiz.q);
+        for (int match = 1; match <= 30; ++match) {
+            testPhone.clock.advance(3600);
+            ASSERT_TRUE(refresh());
+            const auto set = await([&] { return _QUIZ->getQuizSet(_STAGE->data[stageID]); });
+            for (const Quiz& quiz : set.value()) EXPECT_TRUE(met.insert(quiz.q).second) << quiz.q;
+        }
+    }
 }
 
 TEST_F(Supply, TheNameServiceNamesARival) {

@@ -1,11 +1,13 @@
 #include "lib/framework.hpp"
 #include "lib/json.hpp"
 #include "lib/kelvoEx/log.hpp"
+#include "lib/storyboardEx.hpp"
 #include "platform/desktop/localRelayClient.hpp"
 #include "server/server.hpp"
 #include "src/_APP/_APP.hpp"
 #include "src/match/rules.hpp"
 #include "src/services/_RELAYNET.hpp"
+#include "src/services/relay/relayScene.hpp"
 #include "src/services/relaynet.hpp"
 #include "tests/support/testPhone.hpp"
 
@@ -23,7 +25,7 @@ const std::string kApiKey(64, 'a');
 const std::string kSecretKey(64, 'b');
 const std::string kFriend = "1000000001";
 
-/// One phone's layer, with a scene that notes what it hears.
+/// One phone's layer, and a note of the events that it raises.
 template <class Layer>
 struct Player : private std::unique_ptr<LocalRelayClient>, Layer {
     explicit Player(LocalRelay& service) : unique_ptr(std::make_unique<LocalRelayClient>(service)), Layer(*get()) {
@@ -124,6 +126,20 @@ TEST_F(Relay, TwoPlayersMeetInARoomAndSeeEachOtherLeave) {
     await(host.disconnect());
     EXPECT_EQ(host.userStatus, Presence::leave);
     EXPECT_THAT(guest.heard(), ElementsAre("onRivalLeaveRoom", "onUserLeftRoom"));
+}
+
+TEST_F(Relay, OnlyTheShownSceneHearsEvents) {
+    struct Lobby : Scene, RelayScene {
+        void onConnectDone(const RelayEvent& record) override { codes.push_back(record.code); }
+        std::vector<RelayCode> codes;
+    };
+    storyboard->setModules({sceneModule<Lobby>("src.lobby"), sceneModule<Scene>("src.other")});
+    for (const char* scene : {"lobby", "other"}) {
+        storyboard->gotoScene(scene);
+        settle();
+        await(guest.connect("bob"));
+    }
+    EXPECT_THAT(storyboard->getScene<Lobby>()->codes, ElementsAre(RelayCode::SUCCESS));
 }
 
 TEST_F(Relay, AFailedJoinIsNoJoin) {

@@ -1,5 +1,8 @@
 #include "src/services/relay/event.hpp"
 
+#include "lib/storyboardEx.hpp"
+#include "src/services/relay/relayScene.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -12,32 +15,33 @@ using Topic = Multiplayer::Topic;
 struct EventRow {
     RelayEventName name;
     std::string_view text;
+    void (RelayScene::*handler)(const RelayEvent&);
     std::optional<Topic> answers;
 };
 
 constexpr EventRow kEvents[] = {
-    {onConnectDone, "onConnectDone", Topic::connect},
-    {onDisconnectDone, "onDisconnectDone", Topic::disconnect},
-    {onCreateRoomDone, "onCreateRoomDone", Topic::createRoom},
-    {onDeleteRoomDone, "onDeleteRoomDone", Topic::deleteRoom},
-    {onJoinRoomDone, "onJoinRoomDone", Topic::joinRoom},
-    {onLeaveRoomDone, "onLeaveRoomDone", Topic::leaveRoom},
-    {onSubscribeRoomDone, "onSubscribeRoomDone", Topic::subscribeRoom},
-    {onUnsubscribeRoomDone, "onUnsubscribeRoomDone", Topic::unsubscribeRoom},
-    {onGetLiveRoomInfo, "onGetLiveRoomInfo", Topic::liveRoomInfo},
-    {onGetLiveUserInfoDone, "onGetLiveUserInfoDone", Topic::liveUserInfo},
-    {onGetAllRoomsDone, "onGetAllRoomsDone", Topic::allRooms},
-    {onUpdateRoomProperties, "onUpdateRoomProperties", Topic::updateProperties},
-    {onSendChatDone, "onSendChatDone", Topic::sendChat},
-    {onGetFacebookUser, "onGetFacebookUser"},
-    {ongetFBUserDone, "ongetFBUserDone"},
-    {onChatReceived, "onChatReceived"},
-    {onUserChangedRoomProperty, "onUserChangedRoomProperty"},
-    {onRivalJoinRoom, "onRivalJoinRoom"},
-    {onUserJoinedRoom, "onUserJoinedRoom"},
-    {onRivalLeaveRoom, "onRivalLeaveRoom"},
-    {onUserLeftRoom, "onUserLeftRoom"},
-    {onNetworkSlow, "onNetworkSlow"},
+    {onConnectDone, "onConnectDone", &RelayScene::onConnectDone, Topic::connect},
+    {onDisconnectDone, "onDisconnectDone", &RelayScene::onDisconnectDone, Topic::disconnect},
+    {onCreateRoomDone, "onCreateRoomDone", &RelayScene::onCreateRoomDone, Topic::createRoom},
+    {onDeleteRoomDone, "onDeleteRoomDone", &RelayScene::onDeleteRoomDone, Topic::deleteRoom},
+    {onJoinRoomDone, "onJoinRoomDone", &RelayScene::onJoinRoomDone, Topic::joinRoom},
+    {onLeaveRoomDone, "onLeaveRoomDone", &RelayScene::onLeaveRoomDone, Topic::leaveRoom},
+    {onSubscribeRoomDone, "onSubscribeRoomDone", &RelayScene::onSubscribeRoomDone, Topic::subscribeRoom},
+    {onUnsubscribeRoomDone, "onUnsubscribeRoomDone", &RelayScene::onUnsubscribeRoomDone, Topic::unsubscribeRoom},
+    {onGetLiveRoomInfo, "onGetLiveRoomInfo", &RelayScene::onGetLiveRoomInfo, Topic::liveRoomInfo},
+    {onGetLiveUserInfoDone, "onGetLiveUserInfoDone", &RelayScene::onGetLiveUserInfoDone, Topic::liveUserInfo},
+    {onGetAllRoomsDone, "onGetAllRoomsDone", &RelayScene::onGetAllRoomsDone, Topic::allRooms},
+    {onUpdateRoomProperties, "onUpdateRoomProperties", &RelayScene::onUpdateRoomProperties, Topic::updateProperties},
+    {onSendChatDone, "onSendChatDone", &RelayScene::onSendChatDone, Topic::sendChat},
+    {onGetFacebookUser, "onGetFacebookUser", &RelayScene::onGetFacebookUser},
+    {ongetFBUserDone, "ongetFBUserDone", &RelayScene::ongetFBUserDone},
+    {onChatReceived, "onChatReceived", &RelayScene::onChatReceived},
+    {onUserChangedRoomProperty, "onUserChangedRoomProperty", &RelayScene::onUserChangedRoomProperty},
+    {onRivalJoinRoom, "onRivalJoinRoom", &RelayScene::onRivalJoinRoom},
+    {onUserJoinedRoom, "onUserJoinedRoom", &RelayScene::onUserJoinedRoom},
+    {onRivalLeaveRoom, "onRivalLeaveRoom", &RelayScene::onRivalLeaveRoom},
+    {onUserLeftRoom, "onUserLeftRoom", &RelayScene::onUserLeftRoom},
+    {onNetworkSlow, "onNetworkSlow", &RelayScene::onNetworkSlow},
 };
 
 /// By the code's number.
@@ -46,6 +50,8 @@ constexpr std::array kCodeNames{
     "CONNECTION_ERROR", "UNKNOWN_ERROR", "RESULT_SIZE_ERROR",  "SUCCESS_RECOVERED", "CONNECTION_ERROR_RECOVERABLE",
     "TIMEOUT",          "OFFLINE",
 };
+
+const EventRow& rowOf(RelayEventName name) { return *std::ranges::find(kEvents, name, &EventRow::name); }
 
 } // namespace
 
@@ -56,7 +62,7 @@ RelayEvent relayEvent(RelayCode code, HttpEvent reply) {
     return event;
 }
 
-std::string_view nameOf(RelayEventName name) { return std::ranges::find(kEvents, name, &EventRow::name)->text; }
+std::string_view nameOf(RelayEventName name) { return rowOf(name).text; }
 
 std::optional<std::string_view> nameOf(RelayCode code) {
     const auto number = static_cast<std::size_t>(code);
@@ -68,6 +74,14 @@ std::optional<RelayEventName> completionOf(Topic topic) {
     for (const EventRow& row : kEvents)
         if (row.answers == topic) return row.name;
     return std::nullopt;
+}
+
+void tellShownScene(RelayEventName name, const RelayEvent& record) {
+    const Ref<Scene> shown = storyboard->displayScene;
+    auto* listener = dynamic_cast<RelayScene*>(shown.get());
+    if (!listener) return;
+    storyboard->activeScene = shown;
+    (listener->*rowOf(name).handler)(record);
 }
 
 } // namespace vemdrel

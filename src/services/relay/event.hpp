@@ -56,4 +56,7 @@ std::optional<std::string_view> nameOf(RelayCode code);
 /// The event that answers a request; nothing for a notice.
 std::optional<RelayEventName> completionOf(Multiplayer::Topic topic);
 
+/// Runs the handler of that name, if the scene is a `RelayScene`.
+void tellShownScene(RelayEventName name, const RelayEvent& record);
+
 } // namespace vemdrel

@@ -11,6 +11,7 @@ using enum RelayEventName;
 
 RelayLayer::RelayLayer(Multiplayer& client, std::string tag) : client(client), tag(std::move(tag)) {
     client.initialize(_APP->Relaynet.apikey, _APP->Relaynet.secretkey);
+    trigger.connect(tellShownScene);
     frames = engine->enterFrame.subscribe([this] {
         // A scene that throws at one report must not cost the others.
         for (const auto& report : this->client.pump()) engine->protect([&] { receive(report); });

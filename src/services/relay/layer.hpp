@@ -14,8 +14,8 @@ public:
     RelayLayer& operator=(const RelayLayer&) = delete;
     virtual ~RelayLayer();
 
-    /// A scene that plays over the network subscribes for as long as it is shown. Completions come a timer tick after
-    /// the service has reported them, notices at once.
+    /// Every event, on its way to the shown scene. Completions come a timer tick after the service has reported them,
+    /// notices at once.
     Signal<RelayEventName, const RelayEvent&> trigger;
 
     /// Milliseconds of waiting after which "onNetworkSlow" is raised. The wait goes on.
