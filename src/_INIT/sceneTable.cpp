@@ -3,12 +3,17 @@
 #include "src/dev/uiTest.hpp"
 #include "src/scenes/intro.hpp"
 #include "src/scenes/loading.hpp"
+#include "src/scenes/home.hpp"
 #include "src/ui/dialog/alert.hpp"
+#include "src/ui/dialog/boostJob.hpp"
 #include "src/ui/dialog/collect.hpp"
 #include "src/ui/dialog/confirm.hpp"
 #include "src/ui/dialog/fakeAds.hpp"
 #include "src/ui/dialog/levelup.hpp"
 #include "src/ui/dialog/watchMovie.hpp"
+#include "src/ui/dialog/finishJob.hpp"
+#include "src/ui/dialog/levelup.hpp"
+#include "src/ui/dialog/nonFinishGame.hpp"
 
 namespace vemdrel {
 
@@ -21,6 +26,13 @@ std::vector<SceneModule> sceneTable() {
         sceneModule<AlertDialog>("src.ui.dialog.alert"),
         sceneModule<WatchMovieDialog>("src.ui.dialog.watchMovie"),
         sceneModule<FakeAdsDialog>("src.ui.dialog.fakeAds"),
+        sceneModule<Home>("src.home"),
+        sceneModule<UiTest>("src.uiTest"),
+
+        sceneModule<AlertDialog>("src.ui.dialog.alert"),
+        sceneModule<BoostJobDialog>("src.ui.dialog.boostJob"),
+        sceneModule<FinishJobDialog>("src.ui.dialog.finishJob"),
+        sceneModule<NonFinishGameDialog>("src.ui.dialog.nonFinishGame"),
         sceneModule<CollectDialog>("src.ui.dialog.collect"),
         sceneModule<LevelupDialog>("src.ui.dialog.levelup"),
         sceneModule<ConfirmDialog>("src.ui.dialog.confirm"),

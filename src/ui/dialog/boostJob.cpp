@@ -1,0 +1,171 @@
+#include "src/ui/dialog/boostJob.hpp"
+
+#include "engine/particles.hpp"
+#include "src/player/_USER.hpp"
+#include "src/player/currencies.hpp"
+
+namespace vemdrel {
+namespace {
+
+/// The code picture repeats after this height, so a scroll of just that much loops without a jump.
+constexpr double kCodePeriod = 407;
+
+/// The count-down slows as it nears its end.
+double countDownStep(double seconds) {
+    constexpr std::pair<double, double> kStepAbove[] = {{5000, 2000}, {1000, 500}, {100, 20}, {10, 2}};
+    for (const auto& [threshold, step] : kStepAbove)
+        if (seconds > threshold) return step;
+    return 1;
+}
+
+} // namespace
+
+void BoostJobDialog::createScene() {
+    motion = {.dimAlpha = 0.8, .panelFades = false, .iconRise = 70};
+    addDim();
+    addBackdrop();
+    addPanel({.height = 260});
+    addIcon(-100, 36, "img/icon/gear.png");
+    addTitle({.fontSize = 20, .maxWidth = _W - 30}, {.y = -64});
+    addDesc({.fontSize = 13, .color = "#e4e4e4", .maxWidth = _W - 30}, {.y = -39});
+    addBand(0, 48, 0.4);
+    time = _BITMAP_LABEL({.font = "mono", .fontSize = 38}, {.parent = dialog});
+    addExchange();
+    backButton = addButton(_("繼續等待"), answering(params.onNo), {.x = -62}, {100, 38});
+    btnYes = addButton(_("立刻完成"), guard([this] { accept(); }), {.x = 62}, {100, 38});
+    time->toFront();
+}
+
+void BoostJobDialog::addBackdrop() {
+    backdrop = _GROUP();
+    code = _GROUP({.parent = backdrop, .alpha = 0.5});
+    for (const double y : {-kCodePeriod, kCodePeriod})
+        _IMG("img/ui/code.png", {.parent = code, .y = y, .blendMode = BlendMode::add});
+
+    const auto streaks = [particle = _GROUP({.parent = backdrop})](const char* name, const char* type, double rate) {
+        return engine->particles->createEmitter(name, {.parent = particle,
+                                                       .x = _LEFT(),
+                                                       .direction = 90,
+                                                       .loops = true,
+                                                       .emissions = {{type, rate, Particles::kEndless}}});
+    };
+    sparks = streaks("emitterBoost", "ptBoost", 30);
+    rain = streaks("emitterBoostBg", "ptBoostBg", 20);
+}
+
+void BoostJobDialog::addExchange() {
+    const auto exchange = _GROUP({.parent = dialog, .y = 47});
+    _LABEL({.text = _("使用寶石加速"), .fontSize = getFontSize(), .maxWidth = 180},
+           {.parent = exchange, .anchor = {1, 0.5}});
+    _IMG("img/icon/gem.png", {.parent = exchange, .x = 20, .wh = 40});
+    labelNumber = _BITMAP_LABEL({.text = "99", .fontSize = 20}, {.parent = exchange, .x = 36, .anchor = {0, 0.5}});
+    exchange->x = -exchange->localBounds().center().x;
+}
+
+void BoostJobDialog::willEnterScene() {
+    Dialog::willEnterScene();
+    title->setText(params.title);
+    desc->setText(params.desc);
+    backdrop->alpha = bg->alpha;
+    set(time, {.scale = 1, .alpha = 1});
+    showOffer(params.job ? params.job->countdown : 0);
+    liveUpdate = worker->addGlobalListener(guard([this](const JobEvent& event) { follow(event.job); }));
+}
+
+void BoostJobDialog::enterScene() {
+    runMachinery(5000, 20000);
+    play(backdrop, {.time = 500, .easing = outQuad, .alpha = motion.dimAlpha});
+    Dialog::enterScene();
+}
+
+void BoostJobDialog::exitScene() {
+    liveUpdate.cancel();
+    play(backdrop, {.time = 500, .alpha = 0});
+    Dialog::exitScene();
+    stopMachinery();
+    for (const auto& emitter : {sparks, rain}) {
+        emitter->stop();
+        emitter->clear();
+    }
+}
+
+void BoostJobDialog::finalize() {
+    liveUpdate.cancel();
+    stopMachinery();
+}
+
+void BoostJobDialog::follow(const Job& job) {
+    if (!params.job || job.id != params.job->id) return;
+    showOffer(job.countdown);
+    if (job.status == Job::Status::finished) stopGear();
+}
+
+void BoostJobDialog::showOffer(double seconds) {
+    secondsLeft = seconds;
+    showTimeLeft(seconds);
+    const bool isFree = boostPrice(seconds) == 0;
+    backButton->setText(isFree ? _("確認") : _("繼續等待"));
+    btnYes->setText(isFree ? _("完成") : _("立刻完成"));
+}
+
+void BoostJobDialog::showTimeLeft(double seconds) {
+    time->setText(formatTimeLeft(seconds));
+    labelNumber->setText(numberText(boostPrice(seconds)));
+}
+
+void BoostJobDialog::accept() {
+    const double gemNeed = boostPrice(secondsLeft);
+    if (gemNeed == 0) return handOver(std::nullopt);
+    if (_USER->gem < gemNeed) return btnYes->reset();
+
+    lockScreen();
+    liveUpdate.cancel();
+    runMachinery(1000, 1000);
+    _SYNC(hold([this, gemNeed] {
+        countDown();
+        unlockScreen();
+        handOver(Cost{.gem = gemNeed});
+    }));
+}
+
+void BoostJobDialog::countDown() {
+    rain->start();
+    sparks->start();
+    for (double seconds = secondsLeft; seconds >= 0; seconds -= countDownStep(seconds)) {
+        showTimeLeft(seconds);
+        _WAIT(20);
+    }
+    play(time, {.time = 500, .easing = inQuad, .scale = 20, .alpha = 0});
+    _WAIT(500);
+}
+
+void BoostJobDialog::handOver(std::optional<Cost> payment) {
+    const OnPaid onYes = params.onYes;
+    onYes ? onYes(*this, payment) : hide();
+}
+
+void BoostJobDialog::runMachinery(double turnTime, double scrollTime) {
+    stopMachinery();
+    gearTurns = loop(turnTime, guard([this, turnTime] {
+                         gearTurn.cancel();
+                         gearTurn = play(icon, {.time = turnTime, .rotation = icon->rotation + 360});
+                     }));
+    codeScrolls = loop(scrollTime, guard([this, scrollTime] {
+                           engine->tweens.cancel(code);
+                           code->y = _CY;
+                           play(code, {.time = scrollTime, .y = _CY - kCodePeriod});
+                       }));
+}
+
+void BoostJobDialog::stopGear() {
+    gearTurns.cancel();
+    gearTurn.cancel();
+}
+
+void BoostJobDialog::stopMachinery() {
+    stopGear();
+    codeScrolls.cancel();
+    engine->tweens.cancel(code);
+}
+
+} // namespace vemdrel
