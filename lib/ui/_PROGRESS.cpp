@@ -12,7 +12,8 @@ Progress::Progress(const Options& options) : widthMax(options.width), speed(opti
            .bg = options.bg.over(kGround),
            .border = options.border,
            .borderColor = options.borderColor});
-    bar = _RECT({.parent = this, .x = -widthMax / 2, .w = 0, .h = options.height, .anchor = {0, 0.5}, .bg = options.color});
+    bar = _RECT(
+        {.parent = this, .x = -widthMax / 2, .w = 0, .h = options.height, .anchor = {0, 0.5}, .bg = options.color});
 }
 
 void Progress::setValue(double value, double max, bool instant) {

@@ -14,12 +14,10 @@ void dropAmount(double amount, const std::string& image, double size, double x) 
     const auto label = _BITMAP_LABEL({.text = "-" + wholeText(amount), .fontSize = 24},
                                      {.parent = storyboard->hud, .x = x + 18, .y = _TOP(35), .anchor = {0, 0.5}});
     const auto fall = [](const Ref<DisplayObject>& part, double rotation) {
-        play(part, {.time = 1500,
-                    .easing = inSine,
-                    .y = _TOP(120),
-                    .rotation = rotation,
-                    .alpha = 0,
-                    .onComplete = [part] { part->removeSelf(); }});
+        play(part,
+             {.time = 1500, .easing = inSine, .y = _TOP(120), .rotation = rotation, .alpha = 0, .onComplete = [part] {
+                  part->removeSelf();
+              }});
     };
     fall(icon, 80);
     fall(label, 0);
@@ -54,7 +52,9 @@ StatusBar::StatusBar() : saves(userEvents->saved.subscribe(guard([this](bool ins
 }
 
 void StatusBar::buildLevel() {
-    const auto growTo = [this](double scale) { return guard([this, scale] { play(level, {.time = 200, .scale = scale}); }); };
+    const auto growTo = [this](double scale) {
+        return guard([this, scale] { play(level, {.time = 200, .scale = scale}); });
+    };
     const Action openProfile = [shrink = growTo(1)]() mutable {
         shrink();
         storyboard->hideOverlay();

@@ -32,7 +32,8 @@ private:
     };
 
     void buildLevel();
-    Counter buildCounter(double x, double width, const std::string& icon, const SetOptions& iconPlacement, double textX);
+    Counter buildCounter(double x, double width, const std::string& icon, const SetOptions& iconPlacement,
+                         double textX);
     void countTo(Counter& counter, double amount, bool instant);
     void finalize() override { naming.reset(); }
 

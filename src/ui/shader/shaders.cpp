@@ -5,7 +5,10 @@
 namespace vemdrel {
 
 Filter waterFilter() {
-    return {.name = kWaterFilter, .parameters = {{"h", 1.2, 0, 4}, {"v", 1.2, 0, 4}}, .isTimeDependent = true, .fragment = R"(
+    return {.name = kWaterFilter,
+            .parameters = {{"h", 1.2, 0, 4}, {"v", 1.2, 0, 4}},
+            .isTimeDependent = true,
+            .fragment = R"(
         vec4 shade(vec2 uv) {
             uv /= vec2(h, v);
             uv.y += 0.0019 * cos(45.0 * (uv.y + 0.04 * time)) + 0.002 * cos(10.0 * (uv.y + 0.1 * time));
