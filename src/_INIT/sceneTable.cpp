@@ -9,6 +9,10 @@
 #include "src/ui/dialog/collect.hpp"
 #include "src/ui/dialog/confirm.hpp"
 #include "src/ui/dialog/fakeAds.hpp"
+#include "src/ui/dialog/chat.hpp"
+#include "src/ui/dialog/collect.hpp"
+#include "src/ui/dialog/confirm.hpp"
+#include "src/ui/dialog/giveup.hpp"
 #include "src/ui/dialog/levelup.hpp"
 #include "src/ui/dialog/watchMovie.hpp"
 #include "src/ui/dialog/finishJob.hpp"
@@ -33,6 +37,8 @@ std::vector<SceneModule> sceneTable() {
         sceneModule<BoostJobDialog>("src.ui.dialog.boostJob"),
         sceneModule<FinishJobDialog>("src.ui.dialog.finishJob"),
         sceneModule<NonFinishGameDialog>("src.ui.dialog.nonFinishGame"),
+        sceneModule<GiveupDialog>("src.ui.dialog.giveup"),
+        sceneModule<ChatDialog>("src.ui.dialog.chat"),
         sceneModule<CollectDialog>("src.ui.dialog.collect"),
         sceneModule<LevelupDialog>("src.ui.dialog.levelup"),
         sceneModule<ConfirmDialog>("src.ui.dialog.confirm"),
