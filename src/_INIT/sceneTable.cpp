@@ -6,6 +6,10 @@
 #include "src/scenes/home.hpp"
 #include "src/ui/dialog/alert.hpp"
 #include "src/ui/dialog/boostJob.hpp"
+#include "src/scenes/lookup.hpp"
+#include "src/scenes/report.hpp"
+#include "src/ui/dialog/alert.hpp"
+#include "src/ui/dialog/bossPass.hpp"
 #include "src/ui/dialog/collect.hpp"
 #include "src/ui/dialog/confirm.hpp"
 #include "src/ui/dialog/fakeAds.hpp"
@@ -25,6 +29,8 @@ std::vector<SceneModule> sceneTable() {
     return {
         sceneModule<Loading>("src.loading"),
         sceneModule<Intro>("src.intro"),
+        sceneModule<LookupScene>("src.lookup"),
+        sceneModule<ReportScene>("src.report"),
         sceneModule<UiTest>("src.uiTest"),
 
         sceneModule<AlertDialog>("src.ui.dialog.alert"),
@@ -39,6 +45,7 @@ std::vector<SceneModule> sceneTable() {
         sceneModule<NonFinishGameDialog>("src.ui.dialog.nonFinishGame"),
         sceneModule<GiveupDialog>("src.ui.dialog.giveup"),
         sceneModule<ChatDialog>("src.ui.dialog.chat"),
+        sceneModule<BossPassDialog>("src.ui.dialog.bossPass"),
         sceneModule<CollectDialog>("src.ui.dialog.collect"),
         sceneModule<LevelupDialog>("src.ui.dialog.levelup"),
         sceneModule<ConfirmDialog>("src.ui.dialog.confirm"),
