@@ -1,9 +1,11 @@
 #include "src/_INIT/sceneTable.hpp"
 
 #include "src/dev/uiTest.hpp"
+#include "src/scenes/home.hpp"
 #include "src/scenes/intro.hpp"
 #include "src/scenes/loading.hpp"
-#include "src/scenes/home.hpp"
+#include "src/scenes/reconnectRoom.hpp"
+#include "src/scenes/room.hpp"
 #include "src/ui/dialog/alert.hpp"
 #include "src/ui/dialog/boostJob.hpp"
 #include "src/scenes/lookup.hpp"
@@ -16,12 +18,12 @@
 #include "src/ui/dialog/chat.hpp"
 #include "src/ui/dialog/collect.hpp"
 #include "src/ui/dialog/confirm.hpp"
+#include "src/ui/dialog/fakeAds.hpp"
+#include "src/ui/dialog/finishJob.hpp"
 #include "src/ui/dialog/giveup.hpp"
 #include "src/ui/dialog/levelup.hpp"
-#include "src/ui/dialog/watchMovie.hpp"
-#include "src/ui/dialog/finishJob.hpp"
-#include "src/ui/dialog/levelup.hpp"
 #include "src/ui/dialog/nonFinishGame.hpp"
+#include "src/ui/dialog/watchMovie.hpp"
 
 namespace vemdrel {
 
@@ -31,12 +33,16 @@ std::vector<SceneModule> sceneTable() {
         sceneModule<Intro>("src.intro"),
         sceneModule<LookupScene>("src.lookup"),
         sceneModule<ReportScene>("src.report"),
+        sceneModule<Room>("src.room"),
+        sceneModule<ReconnectRoom>("src.reconnectRoom"),
         sceneModule<UiTest>("src.uiTest"),
 
         sceneModule<AlertDialog>("src.ui.dialog.alert"),
         sceneModule<WatchMovieDialog>("src.ui.dialog.watchMovie"),
         sceneModule<FakeAdsDialog>("src.ui.dialog.fakeAds"),
         sceneModule<Home>("src.home"),
+        sceneModule<Room>("src.room"),
+        sceneModule<ReconnectRoom>("src.reconnectRoom"),
         sceneModule<UiTest>("src.uiTest"),
 
         sceneModule<AlertDialog>("src.ui.dialog.alert"),
