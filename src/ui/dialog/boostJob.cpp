@@ -29,7 +29,7 @@ void BoostJobDialog::createScene() {
     addTitle({.fontSize = 20, .maxWidth = _W - 30}, {.y = -64});
     addDesc({.fontSize = 13, .color = "#e4e4e4", .maxWidth = _W - 30}, {.y = -39});
     addBand(0, 48, 0.4);
-    time = _BITMAP_LABEL({.font = "mono", .fontSize = 38}, {.parent = dialog});
+    time = _BITMAP_LABEL({.font = "mono", .fontSize = 38, .color = "#14213D"}, {.parent = dialog});
     addExchange();
     backButton = addButton(_("繼續等待"), answering(params.onNo), {.x = -62}, {100, 38});
     btnYes = addButton(_("立刻完成"), guard([this] { accept(); }), {.x = 62}, {100, 38});

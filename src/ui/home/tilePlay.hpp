@@ -10,6 +10,9 @@ public:
     TilePlay();
 
     void startAnimation() override;
+
+private:
+    void resize(Vec2 size) override;
 };
 
 } // namespace vemdrel

@@ -1,0 +1,230 @@
+// The hub: its layouts, the bank, a training, and what it settles or asks on the way in and out.
+#include "journey.hpp"
+
+#include "engine/engine.hpp"
+#include "lib/kelvoEx/storage.hpp"
+#include "src/match/_GM.hpp"
+#include "src/player/jobs.hpp"
+#include "src/scenes/home.hpp"
+#include "src/ui/_TUTOR.hpp"
+
+namespace vemdrel {
+namespace {
+
+constexpr double kDay = 24 * 3600;
+
+class Hub : public Journey {
+protected:
+    /// A player who is through the tutorial, unless `user` says otherwise.
+    void arrive(Json user = Json::object(), LaunchOptions options = {}) {
+        user.emplace("tutor", Json{1, 1, 1, 1, 1, 1});
+        user.emplace("showAd", false);
+        options.user = user.dump();
+        options.startup = "home";
+        launch(options);
+        waitFor("the hub", [] { return top() == "home"; });
+    }
+
+    void comeBack(double secondsLater) {
+        restart(secondsLater);
+        scene("home");
+    }
+
+    static Json training(int skill, double seconds) {
+        return {{kTrainingJob, Job{.id = kTrainingJob,
+                                   .limit = 100,
+                                   .speed = seconds / 100,
+                                   .name = "Practice",
+                                   .dataid = skill,
+                                   .desc = "Makes perfect",
+                                   .icon = "img/icon/training/score.png",
+                                   .lv = 1,
+                                   .timeStart = kTestDate,
+                                   .timeTotal = seconds}}};
+    }
+
+    static Home& home() { return *storyboard->getScene<Home>(); }
+    Json saved(const char* key) { return stored("user.es")[key]; }
+};
+
+TEST_F(Hub, BankPaysWhatItHasMadeAndNoMore) {
+    arrive();
+    scene("home");
+    EXPECT_FALSE(shows("Skills"));
+    EXPECT_TRUE(sees("@ 30/30"));
+    EXPECT_TRUE(home().tileBank->isAlert());
+
+    tap("Bank");
+    EXPECT_TRUE(sees("@ +30"));
+    EXPECT_TRUE(sees("@ 0/30"));
+    EXPECT_TRUE(sees("00:30:00"));
+    EXPECT_FALSE(home().tileBank->isAlert());
+
+    wait(5000);
+    tap("Bank");
+    EXPECT_FALSE(shows("@ +"));
+    EXPECT_EQ(saved("gold"), "130");
+
+    clock(55);
+    until("@ 1/30");
+    tap("Bank");
+    EXPECT_EQ(saved("gold"), "131");
+}
+
+TEST_F(Hub, JobsGoOnWhileTheGameIsClosed) {
+    arrive({{"lv", 4}, {"jobs", training(2, 3600)}});
+    tap("Bank");
+
+    comeBack(600);
+    EXPECT_TRUE(sees("@ 10/30"));
+    EXPECT_TRUE(sees("Investing Lv.1"));
+    EXPECT_TRUE(sees("00:50:00"));
+    EXPECT_FALSE(home().tileTraining->isAlert());
+
+    comeBack(kDay);
+    EXPECT_TRUE(sees("@ 30/30"));
+    EXPECT_TRUE(home().tileBank->isAlert());
+    EXPECT_TRUE(home().tileTraining->isAlert());
+
+    tap("Skills");
+    scene("ui.dialog.finishJob");
+    EXPECT_TRUE(sees("Bank capacity +100%"));
+    back();
+    scene("home");
+    EXPECT_FALSE(shows("Investing"));
+    EXPECT_TRUE(sees("@ 60/60"));
+    tap("Bank");
+    EXPECT_EQ(saved("gold"), "190");
+    EXPECT_EQ(saved("gem"), 1);
+    EXPECT_FALSE(saved("jobs").contains(kTrainingJob));
+}
+
+TEST_F(Hub, ClockSetBackSlowsBothJobsAndTheNextHarvestForgivesTheBank) {
+    arrive({{"lv", 2}, {"jobs", training(1, 600)}});
+    tap("Bank");
+
+    comeBack(-600);
+    EXPECT_TRUE(sees("@ 0/30"));
+    EXPECT_TRUE(sees("30:00:00"));
+    EXPECT_TRUE(sees("100:00:00"));
+
+    clock(3600);
+    until("@ 1/30");
+    tap("Bank");
+    EXPECT_TRUE(sees("00:30:00"));
+    EXPECT_EQ(saved("gold"), "131");
+    EXPECT_EQ(saved("jobs")[kBankJob]["isCheat"], false);
+}
+
+TEST_F(Hub, BoostTakesThePriceThatWasAccepted) {
+    arrive({{"lv", 2}, {"gem", 3}, {"jobs", training(1, 1200)}});
+    tap("Skills");
+    scene("ui.dialog.boostJob");
+    until("Training: Practice");
+
+    // Four gems are one too many.
+    tap("Finish Now");
+    wait(8000);
+    EXPECT_EQ(top(), "ui.dialog.boostJob");
+    back();
+    scene("home");
+
+    tap("Skills");
+    clock(300);
+    until("00:14:");
+    tap("Finish Now");
+    wait(100);
+    // The training ends by itself in the middle of the count-down.
+    clock(kDay);
+    scene("ui.dialog.finishJob");
+    tapAt(0, 0);
+    scene("home");
+    EXPECT_FALSE(home().tileTraining->isAlert());
+    EXPECT_EQ(saved("gem"), 0);
+    EXPECT_EQ(saved("training")[0], 1);
+}
+
+TEST_F(Hub, TrainingThatEndsUnderTheOfferIsFree) {
+    arrive({{"lv", 2}, {"jobs", training(1, 10)}});
+    tap("Skills");
+    scene("ui.dialog.boostJob");
+    tap("Done");
+    scene("ui.dialog.finishJob");
+    EXPECT_EQ(saved("gem"), 1);
+    EXPECT_EQ(saved("training")[0], 1);
+}
+
+TEST_F(Hub, TileNamesTheNextLevelOfTheSameSkill) {
+    arrive({{"lv", 2}, {"jobs", training(1, 1)}});
+    wait(2000);
+    tap("Skills");
+    scene("ui.dialog.finishJob");
+    back();
+    scene("home");
+
+    worker->addJob({.id = kTrainingJob, .limit = 100, .dataid = 1, .lv = 2});
+    EXPECT_TRUE(sees("Reflexes Lv.2"));
+}
+
+TEST_F(Hub, TrainingOfAnUnknownSkillIsDropped) {
+    arrive({{"lv", 2}, {"jobs", training(99, 1)}});
+    wait(3000);
+    EXPECT_EQ(worker->getJob(kTrainingJob), nullptr);
+    EXPECT_FALSE(home().tileTraining->isAlert());
+}
+
+TEST_F(Hub, BoostOfferEndsWithItsDialog) {
+    arrive({{"lv", 2}, {"jobs", training(1, 600)}});
+    tap("Skills");
+    scene("ui.dialog.boostJob");
+    const std::weak_ptr dialog = storyboard->getScene("ui.dialog.boostJob");
+    storyboard->removeScene("ui.dialog.boostJob");
+    wait(6000);
+    EXPECT_TRUE(dialog.expired());
+
+    tap("Skills");
+    tap("I'll Wait");
+    scene("home");
+}
+
+TEST_F(Hub, BackKeyAsksBeforeLeavingButNotDuringTheBankLesson) {
+    arrive({{"tutor", {1, 0, 1, 1, 1, 1}}});
+    waitFor("the lesson", [] { return isTutorRunning() && locks() == 0; });
+    back();
+    EXPECT_EQ(top(), "home");
+    tap("Bank");
+    waitFor("its end", [] { return !isTutorRunning() && locks() == 0; });
+    EXPECT_EQ(saved("gold"), "130");
+
+    back();
+    scene("ui.dialog.confirm");
+    tapAt(0, 220);
+    scene("home");
+    EXPECT_EQ(handset().device.exitRequests, 0);
+
+    back();
+    tap("Yes");
+    wait(100);
+    EXPECT_EQ(handset().device.exitRequests, 1);
+}
+
+TEST_F(Hub, RatingIsThankedWithOneGemOnAndroidOutsideTaiwan) {
+    for (const LaunchOptions& elsewhere : {LaunchOptions{.device = DeviceKind::ios}, {.language = "zh_tw"}}) {
+        arrive({{"rating", 1}}, elsewhere);
+        wait(2000);
+        EXPECT_EQ(top(), "home");
+    }
+
+    arrive({{"rating", 1}}, {.language = "en", .device = DeviceKind::android});
+    scene("ui.dialog.collect");
+    suspend();
+    resume();
+    tap(_("領取"));
+    scene("home");
+    comeBack(0);
+    EXPECT_EQ(saved("gem"), 2);
+    EXPECT_EQ(saved("rating"), 2);
+}
+
+} // namespace
+} // namespace vemdrel
