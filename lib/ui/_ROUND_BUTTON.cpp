@@ -41,6 +41,12 @@ void RoundButton::setSize(double width, double height) {
     fitText();
 }
 
+void RoundButton::putBeforeText(const Ref<DisplayObject>& icon) {
+    constexpr double kGap = 4;
+    label->x = (icon->width() + kGap) / 2;
+    set(icon, {.parent = this, .x = -(label->lineWidth() + kGap) / 2});
+}
+
 void RoundButton::setButtonColor(Color color, Color colorPress) {
     look.color = color;
     look.colorPress = colorPress;

@@ -41,6 +41,8 @@ public:
     void setText(const std::string& text);
     void setFontSize(double size);
     void setSize(double width, double height);
+    /// Centres the icon and the present caption as a pair.
+    void putBeforeText(const Ref<DisplayObject>& icon);
     /// Lasts until the look next changes.
     void setColor(Color color) override { label->setColor(color); }
     /// Applies from the next change of look.

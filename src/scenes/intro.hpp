@@ -30,6 +30,7 @@ private:
 
     Ref<Group> bg;
     Ref<ShadowLabel> labelIntro;
+    Ref<Text> labelHint;
     Ref<RoundButton> btnFacebook, btnGuest;
     Ref<Image> imgLoading;
     Ref<Shape> rectWhite;

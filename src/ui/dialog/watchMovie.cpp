@@ -18,8 +18,8 @@ void WatchMovieDialog::createScene() {
 
     const Vec2 size{100, 38};
     backButton = addButton(_("不了"), answering(params.onNo), {.x = -60}, size, getFontSize() - 1);
-    const auto btnYes = addButton("     " + _("確定"), answering(params.onYes), {.x = 60}, size, getFontSize() - 1);
-    _IMG("img/icon/play.png", {.parent = btnYes, .x = -24, .wh = 18});
+    const auto btnYes = addButton(_("確定"), answering(params.onYes), {.x = 60}, size, getFontSize() - 1);
+    btnYes->putBeforeText(_IMG("img/icon/play.png", {.wh = 18}));
 }
 
 void WatchMovieDialog::willEnterScene() {
