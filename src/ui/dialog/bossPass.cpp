@@ -11,9 +11,9 @@ void BossPassDialog::createScene() {
     pattern = _IMG({}, {.parent = dialog, .w = _W, .h = 200});
 
     const double column = 58;
-    addIcon(-78);
+    addIcon(-70);
     icon->x = column;
-    addDesc({.font = secondFont(), .width = 190}, {.x = column, .y = -23});
+    addDesc({.font = secondFont(), .fontSize = secondFontSize() - 1, .width = 190}, {.x = column, .y = -19});
     addReward(column);
     addButton(_("確定"), answeringOnce(params.onYes), {.x = column});
     figure = _UI<Figure>();
@@ -22,7 +22,7 @@ void BossPassDialog::createScene() {
 
 void BossPassDialog::addReward(double x) {
     groupReward = _GROUP(
-        {.parent = dialog, .x = x, .y = 32},
+        {.parent = dialog, .x = x, .y = 27},
         {
             _LABEL({.text = _("獎勵:"), .font = secondFont(), .fontSize = secondFontSize() - 4}, {.anchor = {1, 0.5}}),
             _IMG("img/icon/gem.png", {.x = 17, .wh = 32}),
@@ -39,17 +39,10 @@ void BossPassDialog::willEnterScene() {
     figure->prepare(boss.imgBig.empty() ? "img/avatar/big/help.png" : boss.imgBig, boss.scale, boss.offset.y);
     groupReward->isVisible = !boss.reward.varmu;
     gems->setText(wholeText(boss.reward.gem));
-    concede(boss.lose.empty() ? "" : pick(boss.lose));
+    desc->setText(boss.lose.empty() ? "" : pick(boss.lose));
     Dialog::willEnterScene();
     bg->alpha = 0.9;
     startTurning();
-}
-
-void BossPassDialog::concede(const std::string& line) {
-    constexpr double kRoom = 76;
-    desc->setText(line);
-    desc->setFontSize(secondFontSize() - 1);
-    while (desc->height() > kRoom && desc->style().fontSize > 10) desc->setFontSize(desc->style().fontSize - 1);
 }
 
 void BossPassDialog::enterScene() {

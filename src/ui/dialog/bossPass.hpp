@@ -28,7 +28,6 @@ public:
 
 private:
     void addReward(double x);
-    void concede(const std::string& line);
     void startTurning();
     void stopTurning();
 

@@ -20,6 +20,7 @@ public:
     void enterScene() override;
 
 private:
+    void shadeLowerHalf();
     void addRewards();
 
     Ref<Text> lv;
