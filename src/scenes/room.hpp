@@ -9,7 +9,7 @@ namespace vemdrel {
 class AnswerButton;
 class CategoryTag;
 class ComboBanner;
-class Contestant;
+class RoomPortrait;
 class QuestionLabel;
 class RoundClock;
 class ScoreBar;
@@ -37,7 +37,7 @@ public:
 private:
     /// What each side has on screen.
     struct Seat {
-        Ref<Contestant> picture;
+        Ref<RoomPortrait> picture;
         Ref<ScoreBar> scoreBar;
         /// Put on the button that the side chose.
         Ref<Image> imgYes, imgNo;

@@ -3,7 +3,7 @@
 #include "src/scenes/room.hpp"
 #include "src/ui/room/answerButton.hpp"
 #include "src/ui/room/combo.hpp"
-#include "src/ui/room/contestant.hpp"
+#include "src/ui/room/portrait.hpp"
 #include "src/ui/room/scoreBar.hpp"
 #include "src/ui/room/speedLine.hpp"
 #include "src/ui/room/thinking.hpp"

@@ -4,7 +4,7 @@
 #include "src/match/_GM.hpp"
 #include "src/player/_USER.hpp"
 #include "src/scenes/room.hpp"
-#include "src/ui/room/contestant.hpp"
+#include "src/ui/room/portrait.hpp"
 
 namespace vemdrel {
 namespace {

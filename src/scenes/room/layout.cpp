@@ -2,9 +2,9 @@
 #include "src/ui/room/answerButton.hpp"
 #include "src/ui/room/clock.hpp"
 #include "src/ui/room/combo.hpp"
-#include "src/ui/room/contestant.hpp"
 #include "src/ui/room/labelCategory.hpp"
 #include "src/ui/room/labelQuestion.hpp"
+#include "src/ui/room/portrait.hpp"
 #include "src/ui/room/scoreBar.hpp"
 #include "src/ui/room/speedLine.hpp"
 #include "src/ui/room/thinking.hpp"
@@ -38,9 +38,9 @@ void Room::addSponsor() {
 }
 
 void Room::addPortraits() {
-    user.picture =
-        _UI<Contestant>({.side = ChatBubble::Style::left}, {.scale = 0.7, .onRelease = guard([this] { openChat(); })});
-    rival.picture = _UI<Contestant>({.side = ChatBubble::Style::right}, {.scale = 0.7});
+    user.picture = _UI<RoomPortrait>({.side = ChatBubble::Style::left},
+                                     {.scale = 0.7, .onRelease = guard([this] { openChat(); })});
+    rival.picture = _UI<RoomPortrait>({.side = ChatBubble::Style::right}, {.scale = 0.7});
     rival.picture->flipImg();
     thinking = _UI<ThinkingIcon>({.x = _RIGHT(16), .y = _TOP(18), .isVisible = false});
 }

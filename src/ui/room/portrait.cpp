@@ -1,10 +1,10 @@
-#include "src/ui/room/contestant.hpp"
+#include "src/ui/room/portrait.hpp"
 
 #include "lib/kelvoEx/timing.hpp"
 
 namespace vemdrel {
 
-Contestant::Contestant(const Options& options) {
+RoomPortrait::RoomPortrait(const Options& options) {
     const double outwards = options.side == ChatBubble::Style::left ? -1 : 1;
     const SetOptions corner{.parent = this, .x = 47 * outwards, .y = -47, .wh = 34, .isVisible = false};
     imgWrong = _IMG("img/icon/pictureWrong.png", corner);
@@ -13,7 +13,7 @@ Contestant::Contestant(const Options& options) {
         _UI<ChatBubble>({.style = options.side}, {.parent = this, .x = -5 * outwards, .y = 96, .isVisible = false});
 }
 
-void Contestant::showWrong() {
+void RoomPortrait::showWrong() {
     imgWrong->isVisible = true;
     play(this, {{.time = 50, .y = y - 3},
                 {.time = 50, .y = y + 3},

@@ -6,13 +6,13 @@
 
 namespace vemdrel {
 
-class Contestant : public Picture {
+class RoomPortrait : public Picture {
 public:
     struct Options {
         ChatBubble::Style side = ChatBubble::Style::left;
     };
 
-    explicit Contestant(const Options& options);
+    explicit RoomPortrait(const Options& options);
 
     Ref<ChatBubble> chatBubble;
 
