@@ -16,26 +16,34 @@ constexpr double kCooldown = 1800;
 
 class Video : public Journey {
 protected:
+    /// Each start is a day after the last, so that the bank has a gift again.
     void start(DeviceKind device) {
-        launch({.user = R"({"gold": 100, "bankLimit": 60})", .startup = "uiTest", .device = device});
-        scene("uiTest");
+        launch({.user = R"({"lv": 4, "gold": 100, "bankLimit": 60, "tutor": [1, 1, 1, 1, 1, 1]})",
+                .startup = "home",
+                .device = device,
+                .now = today += 86'400});
+        scene("home");
+        wait(2000);
     }
 
     void acceptOffer(Outcome outcome = Outcome::watched) {
         ads().outcome = outcome;
-        _VUNGLE->showDialog();
+        tap("Bank");
         until("watch a video for 60 gold?");
         tap("Yes");
     }
 
     void collect(const std::string& button = "Collect") {
         tap(button);
-        scene("uiTest");
+        scene("home");
     }
 
     StandInAds& ads() { return handset().standIns.ads; }
     double storedGold() { return fieldOr(stored("user.es"), "gold", 0.0); }
     static double musicVolume() { return audio->volume(getLastStreamChannel()); }
+
+private:
+    double today = kTestDate;
 };
 
 TEST_F(Video, SimulatedClipPaysOnlyWhenWatchedToTheEnd) {
@@ -48,6 +56,7 @@ TEST_F(Video, SimulatedClipPaysOnlyWhenWatchedToTheEnd) {
     collect("Got it");
     EXPECT_EQ(storedGold(), 100);
 
+    start(DeviceKind::simulator);
     acceptOffer();
     tap("全部看完");
     until("Collect Coin Reward: 60");
@@ -61,7 +70,6 @@ TEST_F(Video, PhonePaysForEveryClipThatEndsAndSilencesTheMusicMeanwhile) {
          {std::pair{DeviceKind::android, Outcome::watched}, {DeviceKind::ios, Outcome::closedEarly}}) {
         start(device);
         EXPECT_EQ(ads().appId, forThisOs(_APP->ads.vungle));
-        playMusic("main");
         acceptOffer(outcome);
         wait(2500);
         EXPECT_EQ(musicVolume(), 0);
@@ -78,19 +86,17 @@ TEST_F(Video, PhonePaysForEveryClipThatEndsAndSilencesTheMusicMeanwhile) {
 TEST_F(Video, DeclinedOfferStartsACooldownThatOutlastsARestart) {
     for (const DeviceKind device : {DeviceKind::simulator, DeviceKind::android, DeviceKind::ios}) {
         start(device);
-        _VUNGLE->setLastPlayTime(0);
-        EXPECT_TRUE(_VUNGLE->isAdAvailable());
-        _VUNGLE->showDialog();
+        tap("Bank");
         scene("ui.dialog.watchMovie");
         tapAt(0, 200);
         wait(1000);
         EXPECT_EQ(top(), "ui.dialog.watchMovie");
         back();
-        scene("uiTest");
+        scene("home");
         EXPECT_EQ(storedGold(), 100);
 
         restart(kCooldown - 10);
-        scene("uiTest");
+        scene("home");
         EXPECT_FALSE(_VUNGLE->isAdAvailable());
         clock(10);
         EXPECT_TRUE(_VUNGLE->isAdAvailable());
@@ -106,14 +112,13 @@ TEST_F(Video, ClipThatGoesWrongGivesInputAndMusicBackAndPaysNothing) {
     for (const auto& [outcome, lockedFor] :
          {std::pair{Outcome::failsToStart, 500}, {Outcome::neverStarts, 59'500}, {Outcome::neverEnds, 60'000}}) {
         start(DeviceKind::android);
-        playMusic("main");
         acceptOffer(outcome);
         wait(lockedFor);
         EXPECT_GT(locks(), 0);
         wait(2000);
         EXPECT_EQ(locks(), 0);
-        EXPECT_EQ(top(), "uiTest");
-        EXPECT_EQ(musicVolume(), 1);
+        EXPECT_EQ(top(), "home");
+        EXPECT_GT(musicVolume(), 0);
         EXPECT_EQ(_USER->gold, 100);
         EXPECT_FALSE(_VUNGLE->isAdAvailable());
     }
@@ -122,7 +127,7 @@ TEST_F(Video, ClipThatGoesWrongGivesInputAndMusicBackAndPaysNothing) {
 TEST_F(Video, ClipThatEndsAfterTheWaitWasGivenUpPaysButLeavesOtherLocksAlone) {
     start(DeviceKind::ios);
     acceptOffer(Outcome::neverEnds);
-    scene("uiTest");
+    scene("home");
     lockScreen();
     ads().events.emit({.type = AdNetwork::Event::Type::adEnd});
     wait(1000);

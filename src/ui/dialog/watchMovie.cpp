@@ -7,7 +7,7 @@ void WatchMovieDialog::createScene() {
         if (params.isAutoCancel) backButton->trigger();
     }));
     addPanel({});
-    addBand(-17, 36);
+    addBand(-17, 36)->setFillColor("#000");
     addIcon(-70, 52);
     addTitle({.fontSize = getFontSize(), .maxWidth = _W - 20}, {.y = -17});
     addDesc({.text = _("請留意音量大小, 以免影響他人"),
