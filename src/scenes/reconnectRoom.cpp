@@ -10,9 +10,9 @@ namespace vemdrel {
 void ReconnectRoom::createScene() {
     _IMG("img/bg/4.jpg", {.w = _W + 20, .h = _H + 20});
     _RECT({.y = -_CY / 2, .w = _W + 20, .h = 80, .bg = {255, 255, 255, 100}});
-    _LABEL({.text = _("比賽中斷"), .fontSize = getFontSize() + 16, .maxWidth = _W - 20}, {.y = -_CY / 2});
+    labelTitle = _LABEL({.fontSize = getFontSize() + 16, .maxWidth = _W - 20}, {.y = -_CY / 2});
     _IMG("img/icon/alert.png", {.y = -40, .wh = 32});
-    _LABEL({.text = _("離開超過 20 秒視同棄權"), .fontSize = 16, .width = _W - 40}, {.y = 10});
+    labelDesc = _LABEL({.fontSize = 16, .width = _W - 40}, {.y = 10});
     _ROUND_BUTTON({.text = _("結束比賽"),
                    .width = 200,
                    .height = 50,
@@ -22,6 +22,9 @@ void ReconnectRoom::createScene() {
 
 void ReconnectRoom::willEnterScene() {
     if (_STATUSBAR) _STATUSBAR->hide(true);
+    const auto [title, desc] = std::exchange(params, {});
+    labelTitle->setText(title.value_or(_("比賽中斷")));
+    labelDesc->setText(desc.value_or(_("離開超過 20 秒視同棄權")));
     if (!_GM->game) {
         initTestMatch(4, false);
         _GM->game->roundNow = 3;

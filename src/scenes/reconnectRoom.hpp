@@ -7,9 +7,17 @@ namespace vemdrel {
 
 class ReconnectRoom : public Scene {
 public:
+    /// Set before the change to this scene, they replace its texts for that visit.
+    struct Params {
+        std::optional<std::string> title, desc;
+    } params;
+
     void createScene() override;
     void willEnterScene() override;
     void enterScene() override;
+
+private:
+    Ref<Text> labelTitle, labelDesc;
 };
 
 } // namespace vemdrel

@@ -20,7 +20,7 @@ void ChatDialog::createScene() {
     scrollView = _SCROLLVIEW(
         {.width = kRow.x, .height = 310, .backgroundColor = {0, 0, 0, 70}, .hideScrollBar = true, .friction = 0.91},
         {.parent = dialog, .y = -14});
-    backButton = addButton(_("取消"), closing(), {.y = 171}, {160, 40}, 12);
+    backButton = addButton(_(" 取消 "), closing(), {.y = 171}, {160, 40}, 12);
 }
 
 void ChatDialog::willEnterScene() {
