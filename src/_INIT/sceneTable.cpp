@@ -1,23 +1,24 @@
 #include "src/_INIT/sceneTable.hpp"
 
 #include "src/dev/uiTest.hpp"
+#include "src/scenes/gameList.hpp"
 #include "src/scenes/home.hpp"
 #include "src/scenes/intro.hpp"
 #include "src/scenes/loading.hpp"
+#include "src/scenes/lookup.hpp"
 #include "src/scenes/reconnectRoom.hpp"
+#include "src/scenes/report.hpp"
 #include "src/scenes/room.hpp"
+#include "src/scenes/trainingList.hpp"
 #include "src/ui/dialog/alert.hpp"
 #include "src/ui/dialog/boostJob.hpp"
-#include "src/scenes/lookup.hpp"
-#include "src/scenes/report.hpp"
-#include "src/ui/dialog/alert.hpp"
+#include "src/ui/dialog/boss.hpp"
 #include "src/ui/dialog/bossPass.hpp"
-#include "src/ui/dialog/collect.hpp"
-#include "src/ui/dialog/confirm.hpp"
-#include "src/ui/dialog/fakeAds.hpp"
+#include "src/ui/dialog/buySkill.hpp"
 #include "src/ui/dialog/chat.hpp"
 #include "src/ui/dialog/collect.hpp"
 #include "src/ui/dialog/confirm.hpp"
+#include "src/ui/dialog/exchange.hpp"
 #include "src/ui/dialog/fakeAds.hpp"
 #include "src/ui/dialog/finishJob.hpp"
 #include "src/ui/dialog/giveup.hpp"
@@ -41,12 +42,17 @@ std::vector<SceneModule> sceneTable() {
         sceneModule<WatchMovieDialog>("src.ui.dialog.watchMovie"),
         sceneModule<FakeAdsDialog>("src.ui.dialog.fakeAds"),
         sceneModule<Home>("src.home"),
+        sceneModule<GameList>("src.gameList"),
+        sceneModule<TrainingList>("src.trainingList"),
         sceneModule<Room>("src.room"),
         sceneModule<ReconnectRoom>("src.reconnectRoom"),
         sceneModule<UiTest>("src.uiTest"),
 
         sceneModule<AlertDialog>("src.ui.dialog.alert"),
         sceneModule<BoostJobDialog>("src.ui.dialog.boostJob"),
+        sceneModule<BossDialog>("src.ui.dialog.boss"),
+        sceneModule<BuySkillDialog>("src.ui.dialog.buySkill"),
+        sceneModule<ExchangeDialog>("src.ui.dialog.exchange"),
         sceneModule<FinishJobDialog>("src.ui.dialog.finishJob"),
         sceneModule<NonFinishGameDialog>("src.ui.dialog.nonFinishGame"),
         sceneModule<GiveupDialog>("src.ui.dialog.giveup"),

@@ -7,9 +7,6 @@
 namespace vemdrel {
 namespace {
 
-/// The code picture repeats after this height, so a scroll of just that much loops without a jump.
-constexpr double kCodePeriod = 407;
-
 /// The count-down slows as it nears its end.
 double countDownStep(double seconds) {
     constexpr std::pair<double, double> kStepAbove[] = {{5000, 2000}, {1000, 500}, {100, 20}, {10, 2}};
@@ -38,9 +35,7 @@ void BoostJobDialog::createScene() {
 
 void BoostJobDialog::addBackdrop() {
     backdrop = _GROUP();
-    code = _GROUP({.parent = backdrop, .alpha = 0.5});
-    for (const double y : {-kCodePeriod, kCodePeriod})
-        _IMG("img/ui/code.png", {.parent = code, .y = y, .blendMode = BlendMode::add});
+    code = _UI<CodeBackdrop>({.parent = backdrop});
 
     const auto streaks = [particle = _GROUP({.parent = backdrop})](const char* name, const char* type, double rate) {
         return engine->particles->createEmitter(name, {.parent = particle,
@@ -150,11 +145,7 @@ void BoostJobDialog::runMachinery(double turnTime, double scrollTime) {
                          gearTurn.cancel();
                          gearTurn = play(icon, {.time = turnTime, .rotation = icon->rotation + 360});
                      }));
-    codeScrolls = loop(scrollTime, guard([this, scrollTime] {
-                           engine->tweens.cancel(code);
-                           code->y = _CY;
-                           play(code, {.time = scrollTime, .y = _CY - kCodePeriod});
-                       }));
+    code->scroll(scrollTime, CodeBackdrop::Direction::up);
 }
 
 void BoostJobDialog::stopGear() {
@@ -164,8 +155,7 @@ void BoostJobDialog::stopGear() {
 
 void BoostJobDialog::stopMachinery() {
     stopGear();
-    codeScrolls.cancel();
-    engine->tweens.cancel(code);
+    code->stop();
 }
 
 } // namespace vemdrel

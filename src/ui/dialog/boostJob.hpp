@@ -3,6 +3,7 @@
 
 #include "lib/worker.hpp"
 #include "src/data/cost.hpp"
+#include "src/ui/dialog/codeBackdrop.hpp"
 #include "src/ui/dialog/dialog.hpp"
 
 namespace vemdrel {
@@ -43,7 +44,8 @@ private:
     void stopGear();
     void stopMachinery();
 
-    Ref<Group> backdrop, code;
+    Ref<Group> backdrop;
+    Ref<CodeBackdrop> code;
     Ref<Emitter> sparks, rain;
     Ref<BitmapText> time, labelNumber;
     Ref<RoundButton> btnYes;
@@ -51,7 +53,7 @@ private:
     double secondsLeft = 0;
     /// Held only while the offer follows the job: not during the count-down, so the price stays what was accepted.
     Subscription liveUpdate;
-    Timer gearTurns, codeScrolls;
+    Timer gearTurns;
     Tween gearTurn;
 };
 

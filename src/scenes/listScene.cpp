@@ -1,0 +1,59 @@
+#include "src/scenes/listScene.hpp"
+
+#include "src/ui/_TUTOR.hpp"
+#include "src/ui/statusBar.hpp"
+
+namespace vemdrel {
+namespace {
+
+/// Units per ms.
+constexpr double kSwipeSpeed = 0.3;
+
+} // namespace
+
+void ListScene::createScene() {
+    touch.connect(guard([this](const TouchEvent& event) { return followSwipe(event); }));
+    _RECT({.w = _W, .h = _H, .gradient = Gradient{"#000", "#14213D"}});
+    btnBack = _ROUND_BUTTON(
+        {.text = _("回上頁"), .width = 80, .height = 25, .isAutoCancel = false, .onRelease = guard([this] {
+                                                                                    goHome();
+                                                                                })},
+        {.x = _LEFT(50), .y = _TOP(54)});
+    scrollView = _SCROLLVIEW({.width = _W,
+                              .height = _H - 80,
+                              .align = ListView::Edge::bottom,
+                              .isSlideModeEnabled = true,
+                              .hideBackground = true,
+                              .hideScrollBar = true,
+                              .friction = friction});
+}
+
+void ListScene::willEnterScene() {
+    _STATUSBAR->show();
+    btnBack->reset();
+    scrollView->wakeup();
+}
+
+void ListScene::androidBack() {
+    if (!isTutorRunning()) btnBack->trigger(200);
+}
+
+void ListScene::goHome() { storyboard->gotoScene("home", SceneEffect::slideRight, 500); }
+
+bool ListScene::followSwipe(const TouchEvent& event) {
+    // One start time serves both for a swipe that the list hands over and for one that began beside it.
+    std::optional<double>& timeTouchStart = scrollView->timeTouchStart;
+    if (event.phase == TouchEvent::Phase::began) {
+        engine->screen.setFocus(this);
+        timeTouchStart = event.time;
+    } else if (event.phase != TouchEvent::Phase::moved) {
+        engine->screen.setFocus();
+        const std::optional<double> start = std::exchange(timeTouchStart, {});
+        if (event.phase == TouchEvent::Phase::ended && start &&
+            event.x - event.xStart > kSwipeSpeed * (event.time - *start))
+            goHome();
+    }
+    return true;
+}
+
+} // namespace vemdrel

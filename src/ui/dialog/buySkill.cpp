@@ -1,0 +1,48 @@
+#include "src/ui/dialog/buySkill.hpp"
+
+namespace vemdrel {
+
+void BuySkillDialog::createScene() {
+    addDim(pressingBackButton());
+    code = _UI<CodeBackdrop>();
+    backdrop = _GROUP({}, {code});
+    addPanel({.height = 270});
+    addBand(-85, 100, 0.4);
+    addIcon(-100, 50);
+    addTitle({.font = secondFont(), .fontSize = secondFontSize() + 6, .color = kTitleColor, .maxWidth = _W - 30},
+             {.y = -55});
+    addDesc({.font = secondFont(), .fontSize = secondFontSize() - 2, .width = _W - 40}, {.y = 0});
+    gold = _UI<Price>({.iconSize = 28}, {});
+    gem = _UI<Price>({.icon = "img/icon/gem.png", .iconSize = 34}, {});
+    prices = _GROUP({.parent = dialog, .y = 47}, {gold, gem});
+    backButton = addButton(_("不了"), answering(params.onNo), {.x = -62}, {100, 38}, 14);
+    addButton(_("學習"), answering(params.onYes), {.x = 62}, {100, 38}, 14);
+}
+
+void BuySkillDialog::willEnterScene() {
+    isWaiting = true;
+    icon->setFill(loadImage(params.icon));
+    title->setText(params.title);
+    desc->setText(params.desc);
+    gold->setText(numberText(params.gold));
+    gem->setText(numberText(params.gem));
+    prices->x = -lineUp(*prices, 24) / 2;
+    Dialog::willEnterScene();
+    engine->tweens.cancel(backdrop);
+    backdrop->alpha = bg->alpha;
+}
+
+void BuySkillDialog::enterScene() {
+    code->scroll(20000, CodeBackdrop::Direction::down);
+    play(backdrop, {.time = 500, .easing = outQuad, .alpha = motion.dimAlpha});
+    Dialog::enterScene();
+}
+
+void BuySkillDialog::exitScene() {
+    liftPanelAway();
+    play(backdrop, {.time = 500, .alpha = 0, .onComplete = guard([this] { code->stop(); })});
+    _WAIT(300);
+    isWaiting = false;
+}
+
+} // namespace vemdrel
