@@ -2,6 +2,7 @@
 
 #include "src/match/_GM.hpp"
 #include "src/match/_QUIZ.hpp"
+#include "src/match/testMatch.hpp"
 #include "src/player/_USER.hpp"
 #include "src/ui/lookup/lookupAnimation.hpp"
 #include "src/ui/lookup/playerPanel.hpp"
@@ -15,11 +16,8 @@ namespace {
 bool isRematch() { return _GM->game->roomStatus == RoomStatus::rematchRobot; }
 
 void setUpTestMatch() {
-    _GM->initGame(
-        {.stage = _GM->createStage(2),
-         .rivalAI = createAI({.stageID = 2, .simulation = Simulation::allCorrect}),
-         .userAI = createAI({.stageID = 2, .name = "xxx", .scorePlus = 0, .simulation = Simulation::allCorrect}),
-         .lookup = _GM->createLookup()});
+    initTestMatch(2, false);
+    _GM->game->userAI->simulation = _GM->game->rivalAI->simulation = Simulation::allCorrect;
 }
 
 bool fetchQuestions(const Stage& stage) {

@@ -4,9 +4,9 @@
 #include "src/data/_CHAT.hpp"
 #include "src/match/_GM.hpp"
 #include "src/player/_USER.hpp"
-#include "src/player/currencies.hpp"
 #include "src/ui/dialog/alert.hpp"
 #include "src/ui/dialog/chat.hpp"
+#include "src/ui/payCost.hpp"
 #include "src/ui/report/contestant.hpp"
 #include "src/ui/report/rewards.hpp"
 
@@ -75,7 +75,7 @@ void ReportScene::onRematchPress() {
     }
     const Game& game = *_GM->game;
     if (game.roomStatus == RoomStatus::hostDisconnect || game.rivalStatus == Presence::leave) return rivalLeave();
-    rematch();
+    checkEntryFee(game.stage.bet, guard([this] { rematch(); }));
 }
 
 void ReportScene::rematch() {

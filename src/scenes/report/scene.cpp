@@ -3,6 +3,7 @@
 
 #include "engine/particles.hpp"
 #include "src/match/_GM.hpp"
+#include "src/match/testMatch.hpp"
 #include "src/player/_USER.hpp"
 #include "src/ui/_TUTOR.hpp"
 #include "src/ui/missingQuestions.hpp"
@@ -14,12 +15,9 @@ namespace vemdrel {
 namespace {
 
 void setUpTestMatch() {
-    constexpr int kStage = 5;
-    _GM->initGame(
-        {.stage = _GM->createStage(kStage),
-         .rivalAI = createAI({.stageID = kStage, .isBoss = true}),
-         .userAI = createAI({.stageID = kStage, .name = "xxx", .scorePlus = 0, .simulation = Simulation::allTimeout}),
-         .boss = *_GM->getBoss(kStage)});
+    initTestMatch(5, true);
+    _GM->game->boss = *_GM->getBoss(5);
+    _GM->game->userAI->simulation = Simulation::allTimeout;
     _GM->game->rivalAI->simulation = Simulation::allCorrect;
     _USER->gold = 5000 - _GM->game->stage.bet;
     saveUser(true);
