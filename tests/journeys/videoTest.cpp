@@ -29,7 +29,7 @@ protected:
     void acceptOffer(Outcome outcome = Outcome::watched) {
         ads().outcome = outcome;
         tap("Bank");
-        until("watch a video for 60 gold?");
+        until("watch a video for 60 coins?");
         tap("Yes");
     }
 
