@@ -9,6 +9,7 @@
 #include "src/ui/dialog/confirm.hpp"
 #include "src/ui/dialog/nonFinishGame.hpp"
 #include "src/ui/home/tileCampaign.hpp"
+#include "src/ui/home/tileCampaignXmas.hpp"
 #include "src/ui/home/tileFriends.hpp"
 #include "src/ui/home/tilePlay.hpp"
 #include "src/ui/home/tileProfile.hpp"
@@ -152,6 +153,10 @@ void Home::setLayoutLv2() {
 }
 
 void Home::showCampaignKavo() { shareMiddleRows(*tileCampaign, TileCampaign::isRunning()); }
+
+void Home::showCampaignXmas(TileCampaignXmas& tileCampaignXmas) {
+    shareMiddleRows(tileCampaignXmas, tileCampaignXmas.isRunning());
+}
 
 void Home::shareMiddleRows(Tile& campaign, bool isRunning) {
     applyTileLayout(*tilePlay, {.row = 2, .rows = isRunning ? 1 : 2});

@@ -7,6 +7,8 @@
 
 namespace vemdrel {
 
+class TileCampaignXmas;
+
 class Home : public Scene {
 public:
     Ref<TileBank> tileBank;
@@ -19,6 +21,9 @@ public:
     void destroyScene() override { _LAYOUT.cleanup(); }
     void applicationResume() override;
     void androidBack() override;
+
+    /// For the season in which the hub builds that tile.
+    void showCampaignXmas(TileCampaignXmas& tileCampaignXmas);
 
 private:
     void showTileLayout();

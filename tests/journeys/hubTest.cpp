@@ -1,17 +1,24 @@
 // The hub: its layouts, the bank, a training, and what it settles or asks on the way in and out.
 #include "journey.hpp"
 
-#include "engine/engine.hpp"
-#include "lib/kelvoEx/storage.hpp"
 #include "src/match/_GM.hpp"
+#include "src/player/_USER.hpp"
 #include "src/player/jobs.hpp"
 #include "src/scenes/home.hpp"
 #include "src/ui/_TUTOR.hpp"
+#include "src/ui/dialog/boss.hpp"
+#include "src/ui/home/tileCampaignXmas.hpp"
 
 namespace vemdrel {
 namespace {
 
 constexpr double kDay = 24 * 3600;
+constexpr double kAugust4th2016 = 1'470'268'800;
+constexpr const char* kCampaignPeriod = "活動時間 ~ 8/31";
+
+void beat(const CampaignEntry& entry) {
+    for (int win = 0; win < entry.boss.goal; ++win) addGameStat(entry.stage, Stat::win);
+}
 
 class Hub : public Journey {
 protected:
@@ -44,6 +51,7 @@ protected:
     }
 
     static Home& home() { return *storyboard->getScene<Home>(); }
+    static const BossDialog::Params& bossOnOffer() { return storyboard->getScene<BossDialog>()->params; }
     Json saved(const char* key) { return stored("user.es")[key]; }
 };
 
@@ -224,6 +232,103 @@ TEST_F(Hub, RatingIsThankedWithOneGemOnAndroidOutsideTaiwan) {
     comeBack(0);
     EXPECT_EQ(saved("gem"), 2);
     EXPECT_EQ(saved("rating"), 2);
+}
+
+TEST_F(Hub, MatchKilledHalfwayIsLostOnce) {
+    arrive({{"gold", 1000}});
+    tap("Play");
+    tap(_STAGE->data[1].name);
+    answer(Answer::right);
+    answer(Answer::right);
+    const double fee = _STAGE->data[1].bet;
+
+    restart();
+    scene("ui.dialog.nonFinishGame");
+    const double loss = -_GM->result.gameGoldDiff;
+    EXPECT_GE(loss, fee);
+    until("Result: Interrupted");
+    EXPECT_TRUE(sees("-" + wholeText(loss)));
+    tapAt(0, 220);
+    wait(1000);
+    EXPECT_EQ(top(), "ui.dialog.nonFinishGame");
+
+    // Killed again, with the verdict still on screen.
+    comeBack(0);
+    wait(1000);
+    EXPECT_EQ(top(), "home");
+    EXPECT_EQ(saved("gold"), wholeText(1000 - loss));
+    EXPECT_EQ(saved("lose"), 1);
+    EXPECT_EQ(saved("exp"), "0");
+}
+
+TEST_F(Hub, SkillTileIsUnveiledAndLeadsToTheList) {
+    arrive({{"lv", 2}, {"tutor", {1, 1, 1, 0, 1, 1}}});
+    EXPECT_FALSE(isTutorRunning());
+    tap("Skills");
+    scene("trainingList");
+    EXPECT_EQ(saved("tutor")[3], 1);
+}
+
+TEST_F(Hub, SponsorTileKeepsItsDatesAndLanguage) {
+    const struct {
+        const char* language;
+        double now;
+        bool isShown;
+    } cases[] = {
+        {"zh_tw", kAugust4th2016 - 60, false},
+        {"zh_tw", kAugust4th2016, true},
+        {"zh_tw", kAugust4th2016 + 28 * kDay - 60, true},
+        {"zh_tw", kAugust4th2016 + 28 * kDay, false},
+        {"en", kAugust4th2016, false},
+    };
+    for (const auto& [language, now, isShown] : cases) {
+        arrive(Json::object(), {.language = language, .now = now});
+        scene("home");
+        EXPECT_EQ(shows(kCampaignPeriod), isShown) << language << " at " << wholeText(now);
+    }
+}
+
+TEST_F(Hub, SponsorTileOffersItsBossesInTurnAndThenGoes) {
+    arrive(Json::object(), {.language = "zh_tw", .now = kAugust4th2016});
+    for (const CampaignEntry& entry : _CAMPAIGN->data) {
+        tap(kCampaignPeriod);
+        scene("ui.dialog.boss");
+        EXPECT_EQ(bossOnOffer().stage.campaign, entry.stage.campaign);
+        EXPECT_EQ(getActiveMusicName(), "kavo");
+        back();
+        beat(entry);
+    }
+    tap(kCampaignPeriod);
+    until("今日活動已結束");
+
+    saveUser();
+    comeBack(0);
+    EXPECT_FALSE(shows(kCampaignPeriod));
+}
+
+TEST_F(Hub, SeasonalTileRunsUntilItsLastBossIsBeaten) {
+    arrive();
+    scene("home");
+    EXPECT_FALSE(shows("CHRISTMAS PARTY"));
+
+    std::vector<TileCampaignXmas::Entry> table;
+    for (const char* greeting : {"Ho!", "Ho ho!", "Ho ho ho!"})
+        table.push_back({_CAMPAIGN->data[static_cast<int>(table.size()) + 1], {greeting}});
+    const auto tile = _UI<TileCampaignXmas>({table}, {.parent = &home()});
+    for (const auto& entry : table) {
+        home().showCampaignXmas(*tile);
+        tap("CHRISTMAS PARTY");
+        scene("ui.dialog.boss");
+        EXPECT_EQ(bossOnOffer().desc, entry.op.front());
+        back();
+        beat(entry);
+    }
+    tap("CHRISTMAS PARTY");
+    scene("ui.dialog.boss");
+    until("活動已結束");
+
+    home().showCampaignXmas(*tile);
+    EXPECT_FALSE(shows("CHRISTMAS PARTY"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/clock.hpp"
 #include "src/player/_USER.hpp"
+#include "src/ui/dialog/boss.hpp"
 
 namespace vemdrel {
 namespace {
@@ -11,9 +12,32 @@ constexpr const char* kSponsorPink = "#FD0A81";
 
 const CampaignEntry& lastEntry() { return _CAMPAIGN->data[_CAMPAIGN->data.size()]; }
 
+BossDialog::Params challenge(const CampaignEntry& entry) {
+    return {.boss = entry.boss,
+            .stage = entry.stage,
+            .descColor = kSponsorPink,
+            .iconWH = 0,
+            .img = "campaign/kavo/boss_title.png",
+            .imgScale = 0.3,
+            .imgOffset = {60, -45},
+            .isKeepNormalColor = true};
+}
+
+BossDialog::Params closedPanel() {
+    return {.boss = lastEntry().boss,
+            .stage = lastEntry().stage,
+            .desc = "今日活動已結束\n歡迎周一至周五上午\n7點~13點\n挑戰免費限量 Dorvel",
+            .isShowLight = true,
+            .isLock = true};
+}
+
 void openNextBoss() {
     playSound("click");
     storyboard->hideOverlay();
+    const auto next = std::ranges::find_if_not(_CAMPAIGN->data, isBeaten);
+    BossDialog::Params params = next == _CAMPAIGN->data.end() ? closedPanel() : challenge(*next);
+    params.music = {"kavo", {.volume = 0.5, .fadein = 1000}};
+    storyboard->showOverlay<BossDialog>(std::move(params));
 }
 
 } // namespace
