@@ -134,6 +134,7 @@ void readAccounts(const Section& read, Config& app) {
     read["gameanalytics"]["android"]("game_key", android.game_key)("secret_key", android.secret_key);
     read["gameanalytics"]["ios"]("game_key", ios.game_key)("secret_key", ios.secret_key);
     read["ads"]["vungle"]("android", app.ads.vungle.android)("ios", app.ads.vungle.ios);
+    read["varmuApp"]("android", app.varmuApp.android)("ios", app.varmuApp.ios);
     read["facebook"]("fields", app.facebook.fields)("permissions", app.facebook.permissions);
     read["facebook"]("pageID", app.facebook.pageID)("pageUrl", app.facebook.pageUrl);
     read["facebook"]("simulatorAccessToken", app.facebook.simulatorAccessToken);

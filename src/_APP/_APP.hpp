@@ -74,6 +74,8 @@ struct Config {
     PerOs<AnalyticsKeys> gameanalytics;
     Ads ads;
     Facebook facebook;
+    /// The store ids of the app in which coffee gifts are redeemed.
+    PerOs<std::string> varmuApp{.android = "com.example.varmu", .ios = "000000003"};
     std::vector<NamedSound> preloadSound;
     std::vector<std::string> preloadScene;
 

@@ -11,6 +11,7 @@
 #include "src/scenes/room.hpp"
 #include "src/scenes/trainingList.hpp"
 #include "src/ui/dialog/alert.hpp"
+#include "src/ui/dialog/avatarList.hpp"
 #include "src/ui/dialog/boostJob.hpp"
 #include "src/ui/dialog/boss.hpp"
 #include "src/ui/dialog/bossPass.hpp"
@@ -21,10 +22,21 @@
 #include "src/ui/dialog/exchange.hpp"
 #include "src/ui/dialog/fakeAds.hpp"
 #include "src/ui/dialog/finishJob.hpp"
+#include "src/ui/dialog/giftList.hpp"
 #include "src/ui/dialog/giveup.hpp"
+#include "src/ui/dialog/help.hpp"
 #include "src/ui/dialog/levelup.hpp"
+#include "src/ui/dialog/loading.hpp"
 #include "src/ui/dialog/nonFinishGame.hpp"
+#include "src/ui/dialog/profile.hpp"
+#include "src/ui/dialog/rating.hpp"
+#include "src/ui/dialog/redeem.hpp"
+#include "src/ui/dialog/rename.hpp"
+#include "src/ui/dialog/settings.hpp"
+#include "src/ui/dialog/varmu.hpp"
+#include "src/ui/dialog/waitRival.hpp"
 #include "src/ui/dialog/watchMovie.hpp"
+#include "src/ui/dialog/webView.hpp"
 
 namespace vemdrel {
 
@@ -61,6 +73,18 @@ std::vector<SceneModule> sceneTable() {
         sceneModule<CollectDialog>("src.ui.dialog.collect"),
         sceneModule<LevelupDialog>("src.ui.dialog.levelup"),
         sceneModule<ConfirmDialog>("src.ui.dialog.confirm"),
+        sceneModule<AvatarListDialog>("src.ui.dialog.avatarList"),
+        sceneModule<GiftListDialog>("src.ui.dialog.giftList"),
+        sceneModule<HelpDialog>("src.ui.dialog.help"),
+        sceneModule<LoadingDialog>("src.ui.dialog.loading"),
+        sceneModule<ProfileDialog>("src.ui.dialog.profile"),
+        sceneModule<RatingDialog>("src.ui.dialog.rating"),
+        sceneModule<RedeemDialog>("src.ui.dialog.redeem"),
+        sceneModule<RenameDialog>("src.ui.dialog.rename"),
+        sceneModule<SettingsDialog>("src.ui.dialog.settings"),
+        sceneModule<VarmuDialog>("src.ui.dialog.varmu"),
+        sceneModule<WaitRivalDialog>("src.ui.dialog.waitRival"),
+        sceneModule<WebViewDialog>("src.ui.dialog.webView"),
     };
 }
 

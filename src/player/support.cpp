@@ -7,6 +7,7 @@
 #include "lib/kelvoEx/text.hpp"
 #include "platform/device.hpp"
 #include "platform/phone.hpp"
+#include "src/player/servers.hpp"
 
 namespace vemdrel {
 
@@ -26,6 +27,13 @@ void gotoAppStore(const AppStoreOptions& options) {
     const auto own = i18n->packageName();
     phone->device.showStorePage(
         {.ios = options.ios.value_or(own.ios), .android = options.android.value_or(own.android)});
+}
+
+void payRatingGem() {
+    _USER->rating = Rating::thanked;
+    _USER->gem += 1;
+    saveUser();
+    syncUser();
 }
 
 void sendMail(const std::string& subject, const std::string& body) {

@@ -12,6 +12,8 @@ struct AppStoreOptions {
 };
 
 void gotoAppStore(const AppStoreOptions& options = {});
+/// Thanks the player for a rating with the promised gem, saved and backed up.
+void payRatingGem();
 void sendMail(const std::string& subject, const std::string& body);
 
 } // namespace vemdrel

@@ -2,7 +2,7 @@
 
 #include "src/_APP/_APP.hpp"
 #include "src/match/_GM.hpp"
-#include "src/player/servers.hpp"
+#include "src/player/support.hpp"
 #include "src/services/_GS.hpp"
 #include "src/ui/_TUTOR.hpp"
 #include "src/ui/dialog/collect.hpp"
@@ -65,10 +65,7 @@ void reportSettlement() {
 void thankForRating(double iconSize) {
     if (_OS() != Os::android || _APP->language == "zh_tw" || _USER->rating != Rating::asked) return;
     const auto payGem = [](Dialog& card) {
-        _USER->rating = Rating::thanked;
-        _USER->gem += 1;
-        saveUser();
-        syncUser();
+        payRatingGem();
         card.hide();
     };
     storyboard->showOverlay<CollectDialog>({.title = _("感謝您的支持"),

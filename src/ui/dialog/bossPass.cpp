@@ -17,7 +17,7 @@ void BossPassDialog::createScene() {
     addReward(column);
     addButton(_("確定"), answeringOnce(params.onYes), {.x = column});
     figure = _UI<Figure>();
-    _IMG("img/filter/dialog.png", {.w = _W, .h = _H});
+    addVignette(1);
 }
 
 void BossPassDialog::addReward(double x) {

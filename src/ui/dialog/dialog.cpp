@@ -65,6 +65,10 @@ Ref<Shape> Dialog::addBand(double y, double height, double opacity) {
     return _RECT({.parent = dialog, .y = y, .w = panel->width(), .h = height, .alpha = opacity});
 }
 
+void Dialog::addVignette(double opacity) {
+    _IMG("img/filter/dialog.png", {.parent = this, .w = _W, .h = _H, .alpha = opacity});
+}
+
 void Dialog::addIcon(double y, double size, const std::string& image) {
     icon = _RECT({.parent = dialog, .y = y, .wh = size, .image = image});
     iconY = y;
@@ -73,6 +77,13 @@ void Dialog::addIcon(double y, double size, const std::string& image) {
 void Dialog::addTitle(const LabelOptions& options, const SetOptions& placement) {
     title = dialog->add(_LABEL(options, placement));
     slideWithTitle(title);
+}
+
+void Dialog::addHeading(const std::string& text, const std::string& image, double y) {
+    addIcon(y, 24, image);
+    icon->x = _LEFT(32);
+    addTitle({.text = text, .font = secondFont(), .fontSize = secondFontSize() + 4, .color = kTitleColor},
+             {.x = _LEFT(52), .y = y, .anchor = {0, 0.5}});
 }
 
 void Dialog::addDesc(const LabelOptions& options, const SetOptions& placement) {
@@ -90,6 +101,13 @@ Ref<RoundButton> Dialog::addButton(const std::string& text, Action onRelease, co
                                 {.parent = dialog, .y = panel->height() / 2 - 30});
     set(button, placement);
     return buttons.emplace_back(button);
+}
+
+Ref<RoundButton> Dialog::addSpringButton(const std::string& text, Action onRelease, const SetOptions& placement,
+                                         Vec2 size, double fontSize) {
+    auto button = addButton(text, std::move(onRelease), placement, size, fontSize);
+    button->opt.isAutoCancel = true;
+    return button;
 }
 
 void Dialog::slideWithTitle(const Ref<DisplayObject>& part) { sliders.emplace_back(part, part->x); }
@@ -129,6 +147,13 @@ void shake(Borrowed<DisplayObject> object, double restX) {
                   {.time = 50, .x = restX - 1},
                   {.time = 50, .x = restX + 1},
                   {.time = 50, .x = restX}});
+}
+
+Timer spin(const Ref<DisplayObject>& object, double period) {
+    return loop(period, [object, period] {
+        object->rotation = 0;
+        play(object, {.time = period, .rotation = 360});
+    });
 }
 
 } // namespace vemdrel

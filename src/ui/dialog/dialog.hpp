@@ -57,16 +57,23 @@ protected:
     void addPanel(const PanelOptions& options);
     /// A translucent strip across the panel, to set a title off.
     Ref<Shape> addBand(double y, double height, double opacity = 0.25);
+    /// Darkens the screen's edges, over all that has been built so far.
+    void addVignette(double opacity = 0.3);
 
     /// These go on the panel. Placements are those of `set`, without a parent.
     void addIcon(double y, double size = 32, const std::string& image = {});
     /// Slides in from the right.
     void addTitle(const LabelOptions& options, const SetOptions& placement);
+    /// A small icon and the title beside it, at the left.
+    void addHeading(const std::string& text, const std::string& image, double y);
     /// Fades in.
     void addDesc(const LabelOptions& options, const SetOptions& placement);
     /// Stays pressed until the next show. Unless placed otherwise it is in the row below the panel's line.
     Ref<RoundButton> addButton(const std::string& text, Action onRelease, const SetOptions& placement = {},
                                Vec2 size = {78, 38}, double fontSize = 15);
+    /// The same for an action that leaves the dialog open: it comes back up by itself.
+    Ref<RoundButton> addSpringButton(const std::string& text, Action onRelease, const SetOptions& placement, Vec2 size,
+                                     double fontSize);
     /// Lets any other part of the panel arrive as the title does.
     void slideWithTitle(const Ref<DisplayObject>& part);
 
@@ -97,5 +104,7 @@ private:
 void dropIn(Borrowed<DisplayObject> object, double restY);
 /// Shakes sideways around `restX`.
 void shake(Borrowed<DisplayObject> object, double restX = 0);
+/// Turns once in every `period` ms. Cancelling the timer lets the present turn end.
+[[nodiscard]] Timer spin(const Ref<DisplayObject>& object, double period);
 
 } // namespace vemdrel

@@ -23,7 +23,7 @@ void GiveupDialog::createScene() {
     backButton = addButton(_("取消"), answering(params.onNo), {.x = column - 44, .y = 66});
     addButton(_("確定"), answering(params.onYes), {.x = column + 44, .y = 66});
     figure = _UI<Figure>();
-    _IMG("img/filter/dialog.png", {.w = _W, .h = _H, .alpha = 0.4});
+    addVignette(0.4);
 }
 
 void GiveupDialog::willEnterScene() {

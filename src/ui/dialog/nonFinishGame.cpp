@@ -4,7 +4,7 @@ namespace vemdrel {
 
 void NonFinishGameDialog::createScene() {
     addDim();
-    _IMG("img/filter/dialog.png", {.w = _W, .h = _H, .alpha = 0.3});
+    addVignette();
     addPanel({.image = "img/bg/3.jpg"});
     addBand(-10, 70);
     addIcon(-70, 40, "img/icon/alert.png");
