@@ -24,6 +24,8 @@ public:
     /// Until the window is closed or the game asks to quit.
     void run();
 
+    StandIns standIns;
+
 private:
     void handle(const SDL_Event& event);
     void handleWindow(int change);
@@ -40,7 +42,6 @@ private:
     DesktopControls controls;
     Phone parts{clock, files, network, device, controls};
     Service<Phone>::Binding binding{phone, parts};
-    StandIns standIns;
 
     WindowInput input{window, controls};
     bool isClosed = false;

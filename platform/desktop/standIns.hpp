@@ -4,6 +4,7 @@
 #include "platform/analytics.hpp"
 #include "platform/desktop/standIns/standInAds.hpp"
 #include "platform/desktop/standIns/standInGameNetwork.hpp"
+#include "platform/desktop/standIns/standInSocialSdk.hpp"
 
 namespace vemdrel {
 
@@ -21,11 +22,13 @@ public:
     StandInGameNetwork games;
     StandInAds ads;
     StandInAnalytics statistics;
+    StandInSocialSdk social;
 
 private:
     Service<GameNetwork>::Binding gamesName{gameNetwork, games};
     Service<AdNetwork>::Binding adsName{adNetwork, ads};
     Service<Analytics>::Binding statisticsName{analytics, statistics};
+    Service<SocialSdk>::Binding socialName{socialSdk, social};
 };
 
 } // namespace vemdrel

@@ -7,6 +7,7 @@
 #include "src/match/rules.hpp"
 #include "src/services/_GS.hpp"
 #include "src/services/_VUNGLE.hpp"
+#include "src/services/socialAccount.hpp"
 #include "src/ui/_EFFECT.hpp"
 #include "src/ui/_TUTOR.hpp"
 #include "src/ui/launchImage.hpp"
@@ -60,6 +61,7 @@ struct Application::Services {
     Rules rules;
     Provided<GameServices> achievements{_GS};
     Provided<RewardedVideo> video{_VUNGLE};
+    Provided<FacebookEx> social{facebookEx, facebookSettings()};
     Provided<Tutorial> tutorial{_TUTOR};
 };
 
@@ -89,6 +91,7 @@ void Application::start(const Options& options) {
     storyboard->setModules(sceneTable());
     storyboard->applicationResume = clearBankCoins;
     loadSystem();
+    facebookEx->init({.subFolderPic = "", .subFolderCover = ""});
     defineEffects();
 
     if (!isNormalStart()) prepareDirectStart();

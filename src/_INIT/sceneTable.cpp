@@ -1,12 +1,14 @@
 #include "src/_INIT/sceneTable.hpp"
 
 #include "src/dev/uiTest.hpp"
+#include "src/scenes/friends.hpp"
 #include "src/scenes/gameList.hpp"
 #include "src/scenes/home.hpp"
 #include "src/scenes/intro.hpp"
 #include "src/scenes/loading.hpp"
 #include "src/scenes/lookup.hpp"
 #include "src/scenes/reconnectRoom.hpp"
+#include "src/scenes/reload.hpp"
 #include "src/scenes/report.hpp"
 #include "src/scenes/room.hpp"
 #include "src/scenes/trainingList.hpp"
@@ -44,6 +46,8 @@ std::vector<SceneModule> sceneTable() {
     return {
         sceneModule<Loading>("src.loading"),
         sceneModule<Intro>("src.intro"),
+        sceneModule<Reload>("src.reload"),
+        sceneModule<Friends>("src.friends"),
         sceneModule<LookupScene>("src.lookup"),
         sceneModule<ReportScene>("src.report"),
         sceneModule<Room>("src.room"),

@@ -2,23 +2,26 @@
 
 #include "platform/controls.hpp"
 #include "src/player/servers.hpp"
+#include "src/scenes/reload.hpp"
+#include "src/services/socialAccount.hpp"
+#include "src/ui/loginButton.hpp"
 #include "src/ui/statusBar.hpp"
 
 namespace vemdrel {
 namespace {
 
-/// While it is transparent it takes no touch.
-Ref<RoundButton> wayInButton(const std::string& text, Color color, double y, Action onRelease) {
-    return _ROUND_BUTTON({.text = text,
-                          .fontSize = getFontSize() + 2,
-                          .width = 220,
-                          .height = 50,
-                          .corner = 4,
-                          .color = {255, 255, 255, 255},
-                          .colorBorder = {255, 255, 255, 70},
-                          .bg = color,
-                          .onRelease = std::move(onRelease)},
-                         {.y = y, .alpha = 0});
+/// Waits. Binds the record, restores the account's cloud copy if there is one, and gives the text of any failure.
+std::optional<std::string> enterWithSocialAccount() {
+    const LoginResult login = facebookEx->execLogin();
+    if (login.isError) return loginErrorText(login, _("無法登入 Facebook"));
+    const CloudReply cloud = requestCloudRecord(login.data->id);
+    if (cloud.isError) return _("無法連線同步伺服器");
+
+    bindUser(*login.data);
+    restoreUser(cloud.data);
+    if (!ensurePlayerCode()) return _("無法連線伺服器");
+    if (_USER->name == User::defaultName()) _USER->name = _USER->fbname;
+    return {};
 }
 
 } // namespace
@@ -32,7 +35,7 @@ void Intro::createScene() {
     _IMG("img/filter/dialog.png", {.w = _W, .h = _H, .alpha = 0.25});
     buildStory();
     buildButtons();
-    imgLoading = _IMG("img/icon/gear.png", {.wh = 30, .alpha = 0, .isVisible = false});
+    imgLoading = _UI<LoadingGear>({.fadeTime = 200}, {});
     _IMG("img/filter/1.png", {.w = _W, .h = _H, .alpha = 0.2});
     rectWhite = _RECT({.w = _W, .h = _H, .blendMode = BlendMode::add});
 }
@@ -50,9 +53,9 @@ void Intro::buildStory() {
 }
 
 void Intro::buildButtons() {
-    btnFacebook = wayInButton("        " + _("Facebook 登入"), "#5C77B4", -45, {});
-    _IMG("img/ui/facebook.png", {.parent = btnFacebook, .x = -80, .wh = 34});
-    btnGuest = wayInButton(_("直接開始"), "#666", 20, guard([this] { loginGuest(); }));
+    // While they are transparent they take no touch.
+    btnFacebook = facebookButton(guard([this] { loginFacebook(); }), {.y = -45, .alpha = 0});
+    btnGuest = loginButton(_("直接開始"), "#666", guard([this] { loginGuest(); }), {.y = 20, .alpha = 0});
 }
 
 void Intro::willEnterScene() {
@@ -79,20 +82,34 @@ void Intro::fadeButtons(double alpha, double time) {
     for (const auto& button : {btnFacebook, btnGuest}) play(button, {.time = time, .alpha = alpha});
 }
 
+void Intro::loginFacebook() {
+    lockScreen();
+    phone->controls.setActivityIndicator(true);
+    _SYNC(hold([this] {
+        if (const auto failure = enterWithSocialAccount()) {
+            alert(*failure);
+            unlockScreen();
+            return phone->controls.setActivityIndicator(false);
+        }
+        if (_STATUSBAR) _STATUSBAR->update(true);
+        gotoNextScene();
+    }));
+}
+
 void Intro::loginGuest() {
     lockScreen();
     _USER->login = Login::guest;
     _USER->name = User::defaultName();
     if (!_USER->code.empty()) return gotoNextScene();
 
-    showLoading();
+    imgLoading->show();
     _SYNC(hold([this] {
         fadeButtons(0, 200);
         _WAIT(200);
         if (ensurePlayerCode()) return gotoNextScene();
         alert(_("無法連線伺服器"));
         fadeButtons(1, 500);
-        hideLoading();
+        imgLoading->hide();
         unlockScreen();
     }));
 }
@@ -102,7 +119,7 @@ void Intro::gotoNextScene() {
     saveUser(true);
     updateUserToServer();
 
-    hideLoading();
+    imgLoading->hide();
     playSound("start");
     play(rectWhite, {.time = 500, .alpha = 1, .onComplete = hold([this] { leave(); })});
 }
@@ -110,29 +127,13 @@ void Intro::gotoNextScene() {
 void Intro::leave() {
     handleBg1.cancel();
     phone->controls.setActivityIndicator(false);
+    if (_USER->tutor[1] == 1) return reload();
+
     _USER->tutor[1] = 0;
     worker->load(_USER->jobs);
     worker->start();
     storyboard->gotoScene("room");
     unlockScreen();
-}
-
-void Intro::showLoading() {
-    if (handleWorking.isActive()) return;
-    // The last attempt's turn, or its fade, may still be running.
-    engine->tweens.cancel(imgLoading);
-    handleWorking = loop(5000, guard([this] {
-                             imgLoading->rotation = 0;
-                             play(imgLoading, {.time = 5000, .rotation = 360});
-                         }));
-    imgLoading->isVisible = true;
-    play(imgLoading, {.time = 200, .alpha = 1});
-}
-
-void Intro::hideLoading() {
-    if (!handleWorking.isActive()) return;
-    handleWorking.cancel();
-    play(imgLoading, {.time = 200, .alpha = 0, .onComplete = guard([this] { imgLoading->isVisible = false; })});
 }
 
 } // namespace vemdrel

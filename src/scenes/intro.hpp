@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lib/kelvoEx.hpp"
+#include "src/ui/loadingGear.hpp"
 
 namespace vemdrel {
 
@@ -11,7 +12,6 @@ public:
     void willEnterScene() override;
     void enterScene() override;
     void exitScene() override { handleBg1.cancel(); }
-    void destroyScene() override { handleWorking.cancel(); }
     void androidBack() override { phone->device.requestExit(); }
 
 private:
@@ -20,22 +20,19 @@ private:
     void revealButtons();
     void fadeButtons(double alpha, double time);
 
+    void loginFacebook();
     void loginGuest();
     /// The end of both ways in. It takes over the caller's count of the input lock.
     void gotoNextScene();
     void leave();
 
-    void showLoading();
-    void hideLoading();
-
     Ref<Group> bg;
     Ref<ShadowLabel> labelIntro;
     Ref<Text> labelHint;
     Ref<RoundButton> btnFacebook, btnGuest;
-    Ref<Image> imgLoading;
+    Ref<LoadingGear> imgLoading;
     Ref<Shape> rectWhite;
     bool isButtonShowed = false;
-    Timer handleWorking;
     Tween handleBg1;
 };
 

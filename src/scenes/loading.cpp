@@ -1,5 +1,6 @@
 #include "src/scenes/loading.hpp"
 
+#include "lib/facebookEx.hpp"
 #include "lib/http.hpp"
 #include "lib/json.hpp"
 #include "platform/analytics.hpp"
@@ -74,6 +75,7 @@ void Loading::enterScene() {
     setupUserData();
     saveUser(true);
     syncUser();
+    facebookEx->publishInstall();
 
     createStatusBar();
     preloadScenes(*progress, 20, 80);

@@ -1,5 +1,6 @@
 #include "src/services/relay/profile.hpp"
 
+#include "lib/facebookEx/graphAddress.hpp"
 #include "lib/fileSystem.hpp"
 #include "lib/json.hpp"
 #include "lib/kelvoEx/log.hpp"
@@ -7,8 +8,6 @@
 
 namespace vemdrel {
 namespace {
-
-std::string nodeAddress(const std::string& fbid) { return _APP->hosts.graph + urlencode(fbid, true); }
 
 /// Kept alive by the callbacks of its own requests.
 class ProfileFetch : public std::enable_shared_from_this<ProfileFetch> {
@@ -92,11 +91,11 @@ private:
 void fetchProfile(ProfileRequest request) { std::make_shared<ProfileFetch>(std::move(request))->start(); }
 
 RequestParams profileRequest(const std::string& fbid, const std::string& fields) {
-    return {.url = nodeAddress(fbid), .data = Form("fields=" + fields), .json = true};
+    return {.url = graphProfileAddress(_APP->hosts.graph, fbid), .data = Form("fields=" + fields), .json = true};
 }
 
 std::string pictureAddress(const std::string& fbid, int width, int height) {
-    return fmt::format("{}/picture?width={}&height={}", nodeAddress(fbid), width, height);
+    return graphPictureAddress(_APP->hosts.graph, fbid, width, height);
 }
 
 std::string coverAddress(const Json& profile) { return fieldOr(field(profile, "cover"), "source", std::string()); }
