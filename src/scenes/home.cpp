@@ -2,6 +2,7 @@
 
 #include "src/_APP/_APP.hpp"
 #include "src/match/_GM.hpp"
+#include "src/player/_USER.hpp"
 #include "src/player/support.hpp"
 #include "src/services/_GS.hpp"
 #include "src/ui/_TUTOR.hpp"
