@@ -41,7 +41,6 @@ public:
     Action applicationSuspend, applicationResume;
 
     void setModules(std::vector<SceneModule> table) { modules = std::move(table); }
-    bool hasModule(const std::string& id) const;
     static std::string getSceneId(const std::string& id);
 
     /// Dropped while another change runs, and when the scene is shown already. The time defaults to 200 ms, or to none

@@ -35,10 +35,6 @@ Storyboard::Storyboard()
     setContentSize(engine->screen.size);
 }
 
-bool Storyboard::hasModule(const std::string& id) const {
-    return std::ranges::find(modules, getSceneId(id), &SceneModule::id) != modules.end();
-}
-
 std::string Storyboard::getSceneId(const std::string& id) { return id.starts_with("src.") ? id : "src." + id; }
 
 const std::string& Storyboard::idOf(std::type_index type) const {

@@ -50,13 +50,6 @@ std::vector<SceneModule> sceneTable() {
         sceneModule<Friends>("src.friends"),
         sceneModule<LookupScene>("src.lookup"),
         sceneModule<ReportScene>("src.report"),
-        sceneModule<Room>("src.room"),
-        sceneModule<ReconnectRoom>("src.reconnectRoom"),
-        sceneModule<UiTest>("src.uiTest"),
-
-        sceneModule<AlertDialog>("src.ui.dialog.alert"),
-        sceneModule<WatchMovieDialog>("src.ui.dialog.watchMovie"),
-        sceneModule<FakeAdsDialog>("src.ui.dialog.fakeAds"),
         sceneModule<Home>("src.home"),
         sceneModule<GameList>("src.gameList"),
         sceneModule<TrainingList>("src.trainingList"),
@@ -88,6 +81,8 @@ std::vector<SceneModule> sceneTable() {
         sceneModule<SettingsDialog>("src.ui.dialog.settings"),
         sceneModule<VarmuDialog>("src.ui.dialog.varmu"),
         sceneModule<WaitRivalDialog>("src.ui.dialog.waitRival"),
+        sceneModule<WatchMovieDialog>("src.ui.dialog.watchMovie"),
+        sceneModule<FakeAdsDialog>("src.ui.dialog.fakeAds"),
         sceneModule<WebViewDialog>("src.ui.dialog.webView"),
     };
 }

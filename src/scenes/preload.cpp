@@ -18,7 +18,6 @@ void loadEach(const std::vector<Item>& items, Progress& bar, double from, double
 }
 
 void loadSceneOrDialog(const std::string& id) {
-    if (!storyboard->hasModule(id)) return;
     if (id.find(".dialog") != std::string::npos)
         storyboard->loadOverlay(id);
     else

@@ -85,8 +85,7 @@ TEST_F(Launch, ReturningPlayerReachesTheHubEvenOffLine) {
     scene("home");
     EXPECT_EQ(stored("user.es")["login"], "fb");
     EXPECT_EQ(handset().standIns.statistics.setup.value().gameKey, _APP->gameanalytics.ios.game_key);
-    EXPECT_THAT(storyboard->loadedIds(),
-                AllOf(IsSupersetOf({"src.room", "src.ui.dialog.bossPass"}), Not(Contains("src.loading"))));
+    EXPECT_THAT(storyboard->loadedIds(), AllOf(IsSupersetOf(_APP->preloadScene), Not(Contains("src.loading"))));
 }
 
 TEST_F(Launch, HiddenButtonsDoNotReactAndAFailedGuestStartCanBeTriedAgain) {
