@@ -1,5 +1,6 @@
 #include "src/ui/home/tileTraining.hpp"
 
+#include "src/player/_USER.hpp"
 #include "src/player/jobs.hpp"
 #include "src/player/servers.hpp"
 #include "src/player/skills.hpp"
