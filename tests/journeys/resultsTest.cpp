@@ -232,10 +232,11 @@ TEST_F(Results, CoffeeBossGivesAGiftCodeInPlaceOfItsGem) {
     start();
     skipToResults(againstBoss(1, {.gem = 1, .varmu = true}));
     tap("Yes");
-    wait(1500);
+    scene("ui.dialog.varmu");
 
     const Json gifts = stored("user.es")["gift"];
     ASSERT_EQ(gifts.size(), 1u);
+    until(gifts[0]["code"]);
     EXPECT_EQ(requestsTo("varmu.php?user=77&day=7"), 1) << "the test date is a Tuesday";
     EXPECT_EQ(saved("gem"), 1);
 }

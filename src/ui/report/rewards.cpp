@@ -10,6 +10,7 @@
 #include "src/ui/dialog/bossPass.hpp"
 #include "src/ui/dialog/collect.hpp"
 #include "src/ui/dialog/levelup.hpp"
+#include "src/ui/dialog/varmu.hpp"
 
 #include <chrono>
 
@@ -59,6 +60,7 @@ void keepGift(const Gift& gift) {
     saveAndSync();
     loadSound("collect", "sound/collect.mp3");
     playSound("collect");
+    showGiftCard(_USER->gift.size() - 1);
 }
 
 void offerConsolation() {
