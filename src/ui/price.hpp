@@ -11,8 +11,8 @@ public:
         std::string icon = "img/icon/coin.png";
         double iconSize = 24;
         double fontSize = 18;
-        /// Between the icon's picture and the digits. The coin and the gem come with margins of their own.
-        double gap = -iconSize / 10;
+        /// Between the icon and the digits. The coin and the gem come with margins of their own.
+        double gap = 0;
         /// Stands before the icon.
         std::string caption;
         double captionSize = getFontSize();

@@ -1,6 +1,7 @@
 #include "src/ui/dialog/boss.hpp"
 
 #include "src/player/_USER.hpp"
+#include "src/ui/dialog/webView.hpp"
 #include "src/ui/enterMatch.hpp"
 #include "src/ui/payCost.hpp"
 
@@ -145,6 +146,9 @@ void BossDialog::challenge() {
     checkEntryFee(params.stage.bet, guard(fight), guard([this] { btnYes->reset(); }));
 }
 
-void BossDialog::openHelp() {}
+void BossDialog::openHelp() {
+    const auto& [heading, path, dir] = *params.help;
+    storyboard->showOverlay<WebViewDialog>({.title = heading, .path = path, .dir = dir});
+}
 
 } // namespace vemdrel

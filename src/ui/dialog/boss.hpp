@@ -13,7 +13,8 @@ class BossDialog : public Dialog {
 public:
     struct HelpPage {
         std::string title, path;
-        Dir dir = Dir::res;
+        /// Without one the path is an address.
+        std::optional<Dir> dir = Dir::res;
     };
     struct Music {
         std::string name;

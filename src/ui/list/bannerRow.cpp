@@ -7,14 +7,21 @@ namespace vemdrel {
 BannerRow::BannerRow(const std::string& picture, double height) {
     const double width = _W - 20;
     frame = _CONTAINER({.parent = this, .w = width, .h = height});
-    banner = _IMG(picture, {.parent = frame, .scale = 0.8});
-    // The lettering stands on the left, whatever hour of the day the picture shows.
+    banner = _IMG(picture, {.parent = frame});
+    // The lettering stands at the left and along the foot, and must read at whatever hour the picture shows.
+    const auto shade = [](double opacity, Gradient::Direction direction) {
+        return Gradient{{10, 16, 32, opacity}, {10, 16, 32, 0}, direction};
+    };
     _RECT({.parent = frame,
-           .x = left(0),
-           .w = width * 0.6,
+           .x = left(width / 3),
+           .w = width * 2 / 3,
            .h = height,
-           .anchor = {0, 0.5},
-           .gradient = Gradient{{10, 16, 32, 120}, {10, 16, 32, 0}, Gradient::Direction::right}});
+           .gradient = shade(130, Gradient::Direction::right)});
+    _RECT({.parent = frame,
+           .y = height / 4,
+           .w = width,
+           .h = height / 2,
+           .gradient = shade(190, Gradient::Direction::up)});
     _IMG("img/ui/shadow_1.png", {.parent = this, .w = width + 4, .h = height + 4, .alpha = 0.9});
     cover = _RECT({.parent = this, .w = width, .h = height, .blendMode = BlendMode::add, .isVisible = false});
     setLocked(true);
