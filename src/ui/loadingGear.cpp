@@ -1,6 +1,6 @@
 #include "src/ui/loadingGear.hpp"
 
-#include "lib/kelvoEx.hpp"
+#include "src/ui/dialog/dialog.hpp"
 
 namespace vemdrel {
 
@@ -11,10 +11,7 @@ void LoadingGear::show() {
     if (handleWorking.isActive()) return;
     // The last showing's turn, or its fade, may still be running.
     engine->tweens.cancel(gear);
-    handleWorking = loop(5000, guard([this] {
-                             gear->rotation = 0;
-                             play(gear, {.time = 5000, .rotation = 360});
-                         }));
+    handleWorking = spin(gear, 5000);
     play(gear, {.time = fadeTime, .alpha = 1});
 }
 

@@ -19,7 +19,7 @@ void AvatarListDialog::createScene() {
     addMargin(0, kMargin);
     for (const Avatar& avatar : _AVATAR->data) addTile(avatar);
     addMargin(scrollView->rows().back()->y + kSide / 2 + kMargin - 1, 1);
-    backButton = addButton(_("取消"), closing());
+    backButton = addButton(_(" 取消 "), closing());
 }
 
 void AvatarListDialog::addTile(const Avatar& avatar) {

@@ -6,7 +6,7 @@ namespace vemdrel {
 namespace {
 
 /// The middle of the room beside the figure.
-constexpr double kColumn = 55;
+constexpr double kColumn = 60;
 
 } // namespace
 
