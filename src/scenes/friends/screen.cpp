@@ -49,8 +49,9 @@ void Friends::willEnterScene() {
 }
 
 void Friends::enterScene() {
+    if (!isLoggedIn()) return;
     _WAIT(500);
-    if (isLoggedIn()) reload();
+    reload();
 }
 
 void Friends::goHome() {
