@@ -74,6 +74,7 @@ struct Renderer::State {
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {
+    engine->textures.decodesAhead = true;
     glEnable(GL_BLEND);
     for (const auto attribute : {Program::position, Program::uv, Program::color}) glEnableVertexAttribArray(attribute);
 }

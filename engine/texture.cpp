@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <future>
 
 namespace vemdrel {
 namespace {
@@ -30,6 +31,8 @@ void premultiply(Bitmap& bitmap) {
 } // namespace
 
 std::optional<Bitmap> Bitmap::load(const std::string& path) {
+    // The decoders start themselves on first use, but not safely from two threads at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return std::nullopt;
     // Downloads come this way too, and reach no decoder but these two.
@@ -44,7 +47,7 @@ std::optional<Bitmap> Bitmap::load(const std::string& path) {
 
     Bitmap bitmap(rgba->w, rgba->h);
     std::memcpy(bitmap.rgba.data(), rgba->pixels, bitmap.rgba.size());
-    premultiply(bitmap);
+    if (decoded->format->BytesPerPixel != 3) premultiply(bitmap);
     return bitmap;
 }
 
@@ -122,8 +125,11 @@ Ref<Texture> TextureCache::resource(const std::string& name, Vec2 size) {
     auto& slot = loaded[name];
     if (auto texture = slot.lock()) return texture;
 
-    auto texture = std::make_shared<Texture>(size, [name, path = directory + "/" + name] {
-        auto bitmap = Bitmap::load(path);
+    const std::string path = directory + "/" + name;
+    const auto ahead = std::make_shared<std::future<std::optional<Bitmap>>>();
+    if (decodesAhead) *ahead = std::async(std::launch::async, Bitmap::load, path);
+    auto texture = std::make_shared<Texture>(size, [name, path, ahead] {
+        auto bitmap = ahead->valid() ? ahead->get() : Bitmap::load(path);
         if (!bitmap) engine->resourceMissing.emit(name);
         return std::move(bitmap).value_or(Bitmap());
     });

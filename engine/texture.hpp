@@ -61,6 +61,9 @@ class TextureCache {
 public:
     explicit TextureCache(std::string resourceDirectory);
 
+    /// Starts decoding each picture on another thread as soon as it is asked for. Only of use with a renderer.
+    bool decodesAhead = false;
+
     /// A picture of the resource directory; null, and reported as missing, when there is none.
     [[nodiscard]] Ref<Texture> resource(const std::string& name);
     /// One that pictures.json does not list, such as a glyph sheet.

@@ -23,7 +23,8 @@ TestPhone::~TestPhone() { engine->clear(); }
 void TestPhone::step() {
     clock.advance(kFrameTime / 1000);
     if (!engine->isSuspended()) network.deliver();
-    engine->frame(kFrameTime);
+    perform([] { engine->frame(kFrameTime); });
+    frameEnded.emit();
 }
 
 void TestPhone::run(double ms) {
@@ -39,7 +40,7 @@ bool TestPhone::runUntil(const std::function<bool()>& condition, double limit) {
 }
 
 void TestPhone::touch(TouchEvent::Phase phase, Vec2 point) {
-    engine->screen.touch(phase, point + engine->screen.size * 0.5);
+    perform([&] { engine->screen.touch(phase, point + engine->screen.size * 0.5); });
 }
 
 void TestPhone::tap(Vec2 point) {

@@ -53,6 +53,10 @@ public:
     std::vector<std::string> errors;
     std::vector<std::string> missingResources;
 
+    /// For benchmarks: runs each piece of the game's own work, a frame or a touch. And the end of each frame.
+    std::function<void(const Action&)> perform = [](const Action& work) { work(); };
+    Signal<> frameEnded;
+
     /// The replies that are due, then one frame. While suspended only the wall clock moves.
     void step();
     /// Whole frames, for at least so long.
