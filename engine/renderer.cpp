@@ -4,6 +4,7 @@
 #include "engine/render/program.hpp"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <cstring>
 
@@ -75,6 +76,10 @@ struct Renderer::State {
 
 Renderer::Renderer() : state(std::make_unique<State>()) {
     engine->textures.decodesAhead = true;
+#ifdef M_MMAP_THRESHOLD
+    // Left to itself, glibc learns to keep freed blocks of a picture's size, once for each thread that has decoded one.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     glEnable(GL_BLEND);
     for (const auto attribute : {Program::position, Program::uv, Program::color}) glEnableVertexAttribArray(attribute);
 }

@@ -19,6 +19,12 @@ constexpr int kLargestSide = 4096;
 
 constinit std::uint64_t texturesMade = 0;
 
+Surface surfaceOver(Bitmap& bitmap) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.rgba.data(), bitmap.width, bitmap.height, 32, bitmap.width * 4,
+                                               SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
 void premultiply(Bitmap& bitmap) {
     for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) {
         const unsigned alpha = bitmap.rgba[i + 3];
@@ -42,11 +48,10 @@ std::optional<Bitmap> Bitmap::load(const std::string& path) {
                           SDL_FreeSurface);
     SDL_RWclose(file);
     if (!decoded || decoded->w > kLargestSide || decoded->h > kLargestSide) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
 
-    Bitmap bitmap(rgba->w, rgba->h);
-    std::memcpy(bitmap.rgba.data(), rgba->pixels, bitmap.rgba.size());
+    Bitmap bitmap(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) return std::nullopt;
     if (decoded->format->BytesPerPixel != 3) premultiply(bitmap);
     return bitmap;
 }
@@ -59,10 +64,8 @@ Bitmap Bitmap::fromCairo(const std::uint8_t* rows, int width, int height, int st
 }
 
 bool Bitmap::savePng(const std::string& path) const {
-    auto pixels = rgba;
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    Bitmap copy = *this;
+    const Surface surface = surfaceOver(copy);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

@@ -20,14 +20,15 @@ RECIPE = Path(__file__).read_bytes()
 CHARACTERS = [chr(code) for code in range(32, 127)]
 DIGITS = "0123456789"
 COLUMNS = 12
-#: Clear pixels around each cell, so that the smaller mipmaps do not blend neighbours.
+#: Clear pixels around each cell while measuring, so that no glyph reaches into a neighbour's.
 PADDING = 16
 #: Clear pixels kept inside each glyph's rectangle, so that its edge is filtered smoothly.
 MARGIN = 2
+SHEET_WIDTH = 1024
 
 
 class Grid:
-    """The sheet's layout: one cell for each character, with the pen at the same place in every cell."""
+    """Where glyphs are drawn and measured: one cell for each character, with the pen at the same place in every cell."""
 
     def __init__(self, recipe):
         self.recipe = recipe
@@ -115,15 +116,30 @@ def bake_sheet(recipe, drawings, sheet_path, metrics_path):
     if "edge" in recipe:
         inside = with_edge(inside, em, recipe["edge"])
     sheet = grid.render(inside)
-    sheet_path.write_bytes(sheet)
 
     # Labels are centred on the line box, so the digits are too.
     baseline = round((recipe["lineHeight"] + digit_height) / 2)
     boxes = grid.ink(sheet)
     glyphs = {c: glyph_metrics(boxes.get(c), grid.pen(c), baseline) | {"advance": advances[c]} for c in CHARACTERS}
-    metrics = {"width": grid.width, "height": grid.height,
+    height = pack(sheet, [glyph for glyph in glyphs.values() if glyph["w"]], sheet_path)
+    metrics = {"width": SHEET_WIDTH, "height": height,
                "lineHeight": recipe["lineHeight"], "baseline": baseline, "em": em, "glyphs": glyphs}
     metrics_path.write_text(json.dumps(metrics) + "\n", encoding="utf-8")
+
+
+def pack(grid_png, glyphs, sheet_path):
+    """Moves the glyphs from their cells into tight rows, tallest first. Returns the sheet's height."""
+    x = y = height = 0
+    moves = []
+    for glyph in sorted(glyphs, key=lambda glyph: -glyph["h"]):
+        if x + glyph["w"] > SHEET_WIDTH:
+            x, y = 0, height
+        moves += ["(", "mpr:grid", "-crop", "{w}x{h}+{x}+{y}".format(**glyph), "-repage", f"0x0+{x}+{y}", ")"]
+        glyph.update(x=x, y=y)
+        x, height = x + glyph["w"], max(height, y + glyph["h"])
+    run("convert", "png:-", "-write", "mpr:grid", "+delete", "-size", f"{SHEET_WIDTH}x{height}", "xc:none", *moves,
+        "-background", "none", "-flatten", "-strip", f"png32:{sheet_path}", stdin=grid_png)
+    return height
 
 
 def glyph_metrics(box, pen, baseline):
