@@ -78,6 +78,7 @@ public:
     int finishGame();
 
     void saveLog();
+    void discardLog();
     /// True when "game_log.es" holds a match that was never settled. To settle it, make `logData` the `game`.
     bool detectNonFinishedGame();
     /// `time` is by the engine's clock, now unless given. Does nothing without a match.

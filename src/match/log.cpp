@@ -1,6 +1,7 @@
 // The copy of the running match that outlives a crash, and the report of a match to the log server.
 #include "lib/kelvoEx/log.hpp"
 #include "engine/engine.hpp"
+#include "lib/fileSystem.hpp"
 #include "lib/http.hpp"
 #include "lib/kelvoEx/numbers.hpp"
 #include "lib/kelvoEx/storage.hpp"
@@ -64,6 +65,8 @@ void GameManager::saveLog() {
     log["formatVersion"] = kFormatVersion;
     saveData(kLogFile, log, kLogStore);
 }
+
+void GameManager::discardLog() { fileSystem->remove(kLogFile, kLogStore.dir); }
 
 bool GameManager::detectNonFinishedGame() {
     const Json log = loadData(kLogFile, kLogStore);

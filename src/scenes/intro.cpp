@@ -1,6 +1,7 @@
 #include "src/scenes/intro.hpp"
 
 #include "platform/controls.hpp"
+#include "src/match/_GM.hpp"
 #include "src/player/servers.hpp"
 #include "src/scenes/reload.hpp"
 #include "src/services/socialAccount.hpp"
@@ -127,7 +128,11 @@ void Intro::gotoNextScene() {
 void Intro::leave() {
     handleBg1.cancel();
     phone->controls.setActivityIndicator(false);
-    if (_USER->tutor[1] == 1) return reload();
+    if (_USER->tutor[1] == 1) {
+        // Or the hub would settle a tutorial match, broken off on this phone, as the restored player's loss.
+        _GM->discardLog();
+        return reload();
+    }
 
     _USER->tutor[1] = 0;
     worker->load(_USER->jobs);

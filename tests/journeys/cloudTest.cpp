@@ -77,6 +77,17 @@ TEST_F(Cloud, NewPhoneGetsLevelGoldAndRunningJobsAtTheIntro) {
     EXPECT_EQ(handset().device.exitRequests, 0);
 }
 
+TEST_F(Cloud, TutorialBrokenOffIsNotChargedToTheRestoredRecord) {
+    playAndBindOnTheFirstPhone();
+    launchOn(second, {.startup = "room"});
+    until("This is you!");
+    ASSERT_FALSE(stored("game_log.es").is_null());
+
+    logInAtTheIntro();
+    expectTheFirstPhonesHub();
+    EXPECT_EQ(stored("user.es")["play"], 3);
+}
+
 TEST_F(Cloud, AccountWithoutACopyIsBoundAndItsFirstMatchReachesTheOtherPhone) {
     launchOn(first);
     revealIntroButtons();
