@@ -1,5 +1,8 @@
 #include "src/_INIT/sceneTable.hpp"
 
+#include "src/dev/releaseCheck.hpp"
+#include "src/dev/test.hpp"
+#include "src/dev/testFacebook.hpp"
 #include "src/dev/uiTest.hpp"
 #include "src/scenes/friends.hpp"
 #include "src/scenes/gameList.hpp"
@@ -55,6 +58,9 @@ std::vector<SceneModule> sceneTable() {
         sceneModule<TrainingList>("src.trainingList"),
         sceneModule<Room>("src.room"),
         sceneModule<ReconnectRoom>("src.reconnectRoom"),
+        sceneModule<ReleaseCheck>("src.releaseCheck"),
+        sceneModule<TestBench>("src.test"),
+        sceneModule<TestFacebook>("src.testFacebook"),
         sceneModule<UiTest>("src.uiTest"),
 
         sceneModule<AlertDialog>("src.ui.dialog.alert"),

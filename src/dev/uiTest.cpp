@@ -6,20 +6,20 @@
 namespace vemdrel {
 namespace {
 
-void testLabel() {
-    const auto label = _LABEL({.text = "okok"});
+void testLabel(Group* scene) {
+    const auto label = _LABEL({.text = "okok"}, {.parent = scene});
     _WAIT(500);
     label->removeSelf();
 }
 
-void testSpacingLabel() {
+void testSpacingLabel(Group* scene) {
     const auto label = _SPACING_LABEL({.text = "okok測試",
                                        .fontSize = 30,
                                        .col = 2,
                                        .spacing = 10,
                                        .shadow = true,
                                        .shadowColor = {255, 0, 0},
-                                       .shadowOffset = {2, 2}});
+                                       .shadowOffset = {2, 2}}, {.parent = scene});
     _WAIT(500);
     label->setColor({0, 0, 0});
 }
@@ -28,9 +28,12 @@ void testSpacingLabel() {
 
 void UiTest::createScene() {
     _RECT({.w = _W, .h = _H, .bg = "#4F7CAC"});
-    _ROUND_BUTTON({.text = "Test _LABEL", .width = 150, .onRelease = [] { _SYNC(testLabel); }}, {.y = _TOP(60)});
-    _ROUND_BUTTON({.text = "Test _SPACING_LABEL", .width = 150, .onRelease = [] { _SYNC(testSpacingLabel); }},
-                  {.y = _TOP(100)});
+    const auto addButton = [this](const std::string& text, void (*sample)(Group*), double y) {
+        const auto start = [this, sample] { _SYNC(guard([this, sample] { sample(this); })); };
+        _ROUND_BUTTON({.text = text, .width = 150, .onRelease = guard(start)}, {.y = y});
+    };
+    addButton("Test _LABEL", testLabel, _TOP(60));
+    addButton("Test _SPACING_LABEL", testSpacingLabel, _TOP(100));
 }
 
 } // namespace vemdrel
