@@ -54,7 +54,7 @@ std::optional<int> Audio::findFreeChannel(int first) const {
     return {};
 }
 
-void Audio::play(int channel, Ref<Sound> sound, Options options) {
+void Audio::play(int channel, const Ref<Sound>& sound, Options options) {
     stop(channel);
     Channel& state = channels.at(channel);
     state.sound = sound;

@@ -36,7 +36,7 @@ public:
 
     std::optional<int> findFreeChannel(int first) const;
     /// Replaces what the channel was playing.
-    void play(int channel, Ref<Sound> sound, Options options);
+    void play(int channel, const Ref<Sound>& sound, Options options);
     void stop(int channel);
     /// On every channel that plays it.
     void stop(const Sound& sound);

@@ -76,8 +76,7 @@ void Group::detach(DisplayObject& child) {
 }
 
 void Group::removeAllChildren() {
-    const auto doomed = members;
-    for (auto child = doomed.rbegin(); child != doomed.rend(); ++child) (*child)->removeSelf();
+    for (const auto& child : std::vector(members.rbegin(), members.rend())) child->removeSelf();
 }
 
 void Group::setColor(Color color) {
@@ -97,8 +96,8 @@ void Group::draw(Canvas& canvas) const {
 
 void Group::collectHits(Vec2 point, std::vector<Ref<DisplayObject>>& hits) {
     if (!isVisible || alpha <= 0) return;
-    for (auto child = members.rbegin(); child != members.rend(); ++child)
-        (*child)->collectHits((*child)->transform().inverse()(point), hits);
+    std::for_each(members.rbegin(), members.rend(),
+                  [&](const auto& child) { child->collectHits(child->transform().inverse()(point), hits); });
 }
 
 void Container::draw(Canvas& canvas) const {

@@ -55,7 +55,7 @@ void Mixer::decode(Ref<Sound> sound, std::string file) {
     });
 }
 
-void Mixer::play(int channel, Ref<Sound> sound, int loops, double fromMs) {
+void Mixer::play(int channel, const Ref<Sound>& sound, int loops, double fromMs) {
     post([=, this] {
         if (sound->state != Sound::State::ready) return;
         const auto samples = fromMs > 0 ? rotated(*sound->samples, fromMs) : sound->samples;

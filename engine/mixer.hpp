@@ -40,7 +40,7 @@ public:
 
     void decode(Ref<Sound> sound, std::string file);
     /// Loops wrap round to `fromMs`, passing through the sound's start.
-    void play(int channel, Ref<Sound> sound, int loops, double fromMs);
+    void play(int channel, const Ref<Sound>& sound, int loops, double fromMs);
     void stop(int channel);
     void setVolume(int channel, double volume);
     void setPaused(bool isPaused);

@@ -2,7 +2,6 @@
 
 #include "engine/engine.hpp"
 #include "lib/json.hpp"
-#include "lib/kelvoEx/log.hpp"
 #include "platform/desktop/settingsFile.hpp"
 #include "src/_INIT/application.hpp"
 
@@ -25,10 +24,7 @@ Json withFlags(Json settings, const Flags& flags) {
     return settings;
 }
 
-/// A trial of the settings. Building a configuration logs its edition, which only the final one should.
-Config draftConfig(const Json& settings, const std::string& dataDirectory) {
-    std::optional<LogCapture> silence;
-    if (!logCapture) silence.emplace();
+Config checkedConfig(const Json& settings, const std::string& dataDirectory) {
     try {
         return buildConfig(settings);
     } catch (const SettingsError& error) {
@@ -55,13 +51,13 @@ DirectoryLock::~DirectoryLock() { close(descriptor); }
 Installation::Installation(const Flags& flags, server::Server::Options server)
     : dataDirectory(flags.dataDirectory.empty() ? defaultDataDirectory() : flags.dataDirectory) {
     Json settings = readSettings(dataDirectory);
-    const std::string startup = flags.startup.value_or(draftConfig(settings, dataDirectory).startup);
-    if (startup != Config().startup && !Application::hasScene(startup))
+    const std::string startup = flags.startup.value_or(checkedConfig(settings, dataDirectory).startup);
+    if (!Application::hasScene(startup))
         throw std::runtime_error(fmt::format("there is no scene called {} to start in", startup));
     if (drawMissingSecrets(settings)) writeSettings(dataDirectory, settings);
 
     if (field(settings, "hosts").empty()) {
-        startServer(std::move(server), draftConfig(settings, dataDirectory));
+        startServer(std::move(server), buildConfig(settings));
         const std::string address = standIn->address();
         settings["hosts"] = {{"api", address}, {"static", address + "static/"}, {"graph", address + "graph/"}};
     }

@@ -11,7 +11,7 @@ namespace {
 
 namespace context = boost::context;
 
-constexpr std::size_t kStackSize = 512 * 1024;
+constexpr std::size_t kStackSize = std::size_t{512} * 1024;
 
 // AddressSanitizer has to be told of each change of stack, or it takes the next exception for a wild jump.
 #ifdef __SANITIZE_ADDRESS__

@@ -166,6 +166,7 @@ Subscription Worker::addListener(const std::string& id, JobEvent::Name name, Lis
 }
 
 void Worker::removeListener(const std::string& id, std::optional<JobEvent::Name> name) {
+    if (std::ranges::none_of(listeners, [&](const auto& entry) { return entry.first.first == id; })) return;
     echo("[worker] removeListener:{}{}{}", id, name ? "." : "", name ? nameOf(*name) : "");
     for (auto& [key, list] : listeners)
         if (key.first == id && (!name || key.second == name)) list.clear();

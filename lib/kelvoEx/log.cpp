@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "lib/frameworkSettings.hpp"
 #include "lib/json.hpp"
+#include "lib/storyboardEx/scene.hpp"
 #include "platform/controls.hpp"
 #include "platform/phone.hpp"
 
@@ -29,7 +30,8 @@ void printEntry(const std::string& label, const Json& value, int indent, const s
 int printChildren(const Group& group, int indent) {
     int groups = group.children().empty() ? 0 : 1;
     for (const auto& child : group.children()) {
-        printLine("{:{}}+", "", indent);
+        const auto* scene = dynamic_cast<const Scene*>(child.get());
+        printLine("{:{}}{}", "", indent, scene ? scene->id : "+");
         if (const auto* inner = dynamic_cast<const Group*>(child.get())) groups += printChildren(*inner, indent + 2);
     }
     return groups;

@@ -56,7 +56,7 @@ struct Generator::State {
     std::mt19937 twister;
 };
 
-Generator::Generator(std::uint32_t seed) : state(std::make_unique<State>(std::mt19937(seed))) {
+Generator::Generator(std::uint32_t seed) : state(std::make_unique<State>(State{std::mt19937(seed)})) {
     state->twister.discard(3);
 }
 

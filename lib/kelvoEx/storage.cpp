@@ -12,7 +12,7 @@ constexpr StoreOptions kSystemFile{.form = FileForm::ciphered, .useBackup = true
 std::string backupOf(const std::string& name) { return name + ".bk"; }
 
 std::string encode(const Json& value, FileForm form) {
-    const std::string text = dumpJson(value);
+    std::string text = dumpJson(value);
     if (form == FileForm::plain) return text;
     return form == FileForm::ciphered ? openssl_encode(text) : ascii85Encode(text);
 }

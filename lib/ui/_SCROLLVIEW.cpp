@@ -76,9 +76,11 @@ void ListView::beginPress(const TouchEvent& event) {
     timeTouchStart = event.time;
     // A press on a gliding list only stops it.
     if (!std::exchange(isAtRest, true)) pressed.reset();
-    pressTimer = engine->timers.start(100, guard([this] {
-                                          if (pressed) send(*pressed, &RowHandlers::touchStart, touchStart);
-                                      }));
+    const Action showPress = guard([this] {
+        // A copy: the handler may put the list to sleep, which forgets the press.
+        if (const auto press = pressed) send(*press, &RowHandlers::touchStart, touchStart);
+    });
+    pressTimer = engine->timers.start(100, showPress);
 }
 
 void ListView::movePress(const TouchEvent& event) {
@@ -117,7 +119,7 @@ void ListView::handOver(const TouchEvent& event) {
     owner->touch.emit(event);
 }
 
-void ListView::send(Press press, Action RowHandlers::*handler, const Signal<DisplayObject&>& signal) {
+void ListView::send(const Press& press, Action RowHandlers::*handler, const Signal<DisplayObject&>& signal) {
     if (press.row->isRemoved()) return;
     if (const Action& action = press.handlers.*handler) action();
     signal.emit(*press.row);

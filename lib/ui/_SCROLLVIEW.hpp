@@ -67,7 +67,7 @@ private:
     void endPress();
     void cancelPress();
     void handOver(const TouchEvent& event);
-    void send(Press press, Action RowHandlers::*handler, const Signal<DisplayObject&>& signal);
+    void send(const Press& press, Action RowHandlers::*handler, const Signal<DisplayObject&>& signal);
 
     bool isSlideModeEnabled;
     std::optional<Press> pressed;

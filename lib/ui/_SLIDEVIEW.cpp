@@ -44,7 +44,7 @@ void SlideView::moveCancel() {
     lockScreen();
     const auto springBack = [this](int side, Action onComplete) {
         return play(getPage(active + side),
-                    {.time = opt.speed, .easing = inOutQuad, .x = side * _W, .onComplete = onComplete});
+                    {.time = opt.speed, .easing = inOutQuad, .x = side * _W, .onComplete = std::move(onComplete)});
     };
     springBack(-1, {});
     springBack(1, {});
@@ -70,8 +70,12 @@ bool SlideView::handleTouch(const TouchEvent& event) {
         return true;
     }
     if (!drag) return false;
-    if (!sliding.isActive() && !springing.isActive()) event.phase == moved ? follow(event.x) : release(event);
-    if (event.phase != moved) drag.reset();
+    if (event.phase == moved) {
+        if (!isTween()) follow(event.x);
+        return true;
+    }
+    if (!isTween()) release(event);
+    drag.reset();
     return true;
 }
 
@@ -89,7 +93,8 @@ void SlideView::release(const TouchEvent& event) {
     if (distance == 0 && !drag->hasMoved) return;
     const int side = distance < 0 ? 1 : -1;
     const bool isSwipe = std::abs(distance) > kSwipeSpeed * (event.time - drag->startTime);
-    isSwipe&& hasContent(active + side) ? slide(side) : moveCancel();
+    if (isSwipe && hasContent(active + side)) return slide(side);
+    moveCancel();
 }
 
 bool SlideView::hasContent(int idx) const {
@@ -110,7 +115,7 @@ void SlideView::ensureNeighbour(int side) {
 
 void SlideView::slide(int side) {
     const int target = active + side;
-    if (!hasContent(target) || sliding.isActive() || springing.isActive()) return;
+    if (!hasContent(target) || isTween()) return;
     slideStart.emit({target, getPage(target), opt.speed});
     const Action arrive = guard([this, side, target] {
         active = target;

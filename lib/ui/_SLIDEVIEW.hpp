@@ -57,6 +57,7 @@ private:
     bool handleTouch(const TouchEvent& event);
     void follow(double fingerX);
     void release(const TouchEvent& event);
+    bool isTween() const { return sliding.isActive() || springing.isActive(); }
     bool hasContent(int idx) const;
     /// `side` is 1 for the next page and -1 for the previous.
     void ensureNeighbour(int side);

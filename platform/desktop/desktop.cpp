@@ -25,14 +25,20 @@ Vec2 portraitThatFits() {
     return {std::round(height * 9 / 16), height};
 }
 
+/// Left to itself, SDL would end up in a window that nobody can see. Wayland's library complains aloud when it is tried
+/// where it does not run.
+const char* visibleVideoDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
 GlWindow openWindow(std::optional<Vec2> size) {
+    // SDL_VIDEODRIVER in the environment wins over the hint.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleVideoDrivers());
     const struct Video {
         bool isRunning = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     } video;
-    // Left to itself, SDL would carry on in a window that nobody can see.
-    if (!video.isRunning || (SDL_GetCurrentVideoDriver() == std::string("offscreen") && !SDL_getenv("SDL_VIDEODRIVER")))
-        throw std::runtime_error("there is no display to open a window on");
+    if (!video.isRunning) throw std::runtime_error("there is no display to open a window on");
     return {GlWindow::Mode::onScreen, "Vemdrel", size ? *size : portraitThatFits()};
 }
 

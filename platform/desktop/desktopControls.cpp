@@ -13,10 +13,10 @@ namespace {
 /// The native layer is the only record of what is shown, so a control that removes itself leaves nothing behind.
 template <class T, class Condition = bool (*)(const T&)>
 Ref<T> topmost(Condition condition = [](const T&) { return true; }) {
-    const auto& shown = engine->screen.nativeLayer->children();
-    for (auto child = shown.rbegin(); child != shown.rend(); ++child)
-        if (auto control = std::dynamic_pointer_cast<T>(*child); control && condition(*control)) return control;
-    return nullptr;
+    Ref<T> found;
+    for (const auto& child : engine->screen.nativeLayer->children())
+        if (auto control = std::dynamic_pointer_cast<T>(child); control && condition(*control)) found = control;
+    return found;
 }
 
 /// Puts a control on top of all others, except those of the kind `Above`.

@@ -1,8 +1,9 @@
 #include "src/_APP/_APP.hpp"
 
 #include "lib/json.hpp"
-#include "lib/kelvoEx/log.hpp"
 #include "lib/kelvoEx/text.hpp"
+
+#include <fmt/core.h>
 
 #include <random>
 
@@ -26,7 +27,7 @@ public:
     }
 
     [[noreturn]] static void reject(std::string_view name, std::string_view kind) {
-        throw SettingsError(fmt::format("settings: {} must be {}", name, kind));
+        throw SettingsError(fmt::format("{} must be {}", name, kind));
     }
 
 private:
@@ -70,7 +71,6 @@ void applyInternationalEdition(Config& app) {
     app.ads.vungle.android = "000000000000000000000a02";
     app.facebook.pageID = "100000000000002";
     app.facebook.pageUrl = "https://social.example.com/vemdrel";
-    printLine("international mode: true");
 }
 
 Config::Hosts readHosts(const Section& settings) {
@@ -118,7 +118,6 @@ void applyTestServers(Config::Endpoints& url, const Config::Hosts& hosts) {
     url.realtime = hosts.loopback + "realtime/";
     url.quiz = hosts.loopback + "quiz/";
     url.logo = hosts.loopback + "quiz/language/";
-    printLine("test mode: true");
 }
 
 void readEndpoints(const Section& read, Config::Endpoints& url) {

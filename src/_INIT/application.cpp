@@ -17,12 +17,18 @@
 namespace vemdrel {
 namespace {
 
-bool isNormalStart() { return _APP->startup == "loading"; }
+bool isNormalStart() { return Storyboard::getSceneId(_APP->startup) == "src.loading"; }
 
 const char* deviceClass(const DeviceInfo& device) {
     if (device.model.starts_with("iPad")) return "iPad";
     if (device.model.starts_with("iP")) return device.pixelHeight > 960 ? "iPhone5" : "iPhone4";
     return device.pixelHeight > 1.72 * device.pixelWidth ? "Android(16:9)" : "Android(5:3)";
+}
+
+void announceConfiguration() {
+    printLine("config: {}", deviceClass(phone->device.info()));
+    if (_APP->international) printLine("international mode: true");
+    if (_APP->test) printLine("test mode: true");
 }
 
 FrameworkSettings frameworkSettingsFor(const Application::Options& options) {
@@ -60,14 +66,15 @@ struct Application::Services {
     Framework framework;
     Rules rules;
     Provided<GameServices> achievements{_GS};
-    Provided<RewardedVideo> video{_VUNGLE};
+    /// Making it starts the ad network, which comes after the game network.
+    std::optional<Provided<RewardedVideo>> video;
     Provided<FacebookEx> social{facebookEx, facebookSettings()};
     Provided<Tutorial> tutorial{_TUTOR};
 };
 
 Application::Application(Config config, Options options) : configuration(_APP, std::move(config)) {
     setContentSize(engine->screen.size);
-    printLine("config: {}", deviceClass(phone->device.info()));
+    announceConfiguration();
     phone->device.setIdleTimer(false);
     showLaunchImage();
     launchDelay = engine->timers.start(isNormalStart() ? 500 : 1, [this, options] { start(options); });
@@ -80,13 +87,14 @@ Application::~Application() {
 
 bool Application::hasScene(const std::string& id) {
     const auto table = sceneTable();
-    return !id.starts_with("ui.") &&
-           std::ranges::find(table, Storyboard::getSceneId(id), &SceneModule::id) != table.end();
+    const std::string fullId = Storyboard::getSceneId(id);
+    return !fullId.starts_with("src.ui.") && std::ranges::find(table, fullId, &SceneModule::id) != table.end();
 }
 
 void Application::start(const Options& options) {
     services = std::make_unique<Services>(options);
     _GS->init();
+    services->video.emplace(_VUNGLE);
     connectVideoDialogs();
     storyboard->setModules(sceneTable());
     storyboard->applicationResume = clearBankCoins;

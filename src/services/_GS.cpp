@@ -40,6 +40,7 @@ std::optional<std::string> idOf(const std::string& key) {
 } // namespace
 
 void GameServices::init() {
+    echo("[_GS] init...");
     gameNetwork->init([this] { _OS() == Os::android ? signInAfresh(800) : requestLocalPlayer(); });
 }
 
@@ -70,8 +71,9 @@ void GameServices::showAchievementList() {
 }
 
 void GameServices::unlockAchievement(Achievement key, double value, Action onDone) {
-    if (!checkConnected()) return;
     const Rule rule = ruleOf(key, value);
+    echo("unlockAchievement:{}", rule.key);
+    if (!checkConnected()) return;
     const auto id = idOf(rule.key);
     if (!id) return printLine("[ERROR] archivement_id missing:{}", rule.key);
     if (rule.isMet) requestUnlockAchievement(*id, std::move(onDone));

@@ -128,7 +128,8 @@ TEST_F(Driving, RequestToQuitEndsAScriptButNotTheMonkeyWhoseRunRepeats) {
 }
 
 TEST_F(Driving, UnknownStartSceneIsRefusedBeforeLaunch) {
-    EXPECT_THAT([this] { launch({.startup = "nowhere"}); }, ThrowsMessage<std::runtime_error>(HasSubstr("nowhere")));
+    for (const char* id : {"nowhere", "ui.dialog.alert", "src.ui.dialog.alert"})
+        EXPECT_THAT([&] { launch({.startup = id}); }, ThrowsMessage<std::runtime_error>(HasSubstr(id)));
 }
 
 } // namespace

@@ -65,7 +65,7 @@ void DesktopWebView::request(const std::string& url) {
     if (isRemoved()) return;
     stopLoading();
     fetch(url, true, guard([this, url](const std::optional<std::string>& html) {
-              if (html) return fetchAttachments(std::make_shared<Load>(url, *html));
+              if (html) return fetchAttachments(std::make_shared<Load>(Load{url, *html}));
               urlRequest.emit(Report::failed);
           }));
 }
