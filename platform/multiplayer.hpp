@@ -1,6 +1,8 @@
 // The client of a hosted real-time multiplayer service: a connection under a user name, rooms, properties and chat.
 #pragma once
 
+#include "engine/service.hpp"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -121,5 +123,7 @@ public:
                                       const std::vector<std::string>& removed) = 0;
     virtual void sendChat(const std::string& text) = 0;
 };
+
+inline constinit Service<Multiplayer> Relaynet;
 
 } // namespace vemdrel

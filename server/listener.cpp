@@ -11,7 +11,7 @@ namespace vemdrel::server {
 namespace {
 
 /// A backup, the largest request, is some ten kilobytes.
-constexpr std::size_t kMaxBodyBytes = 512 * 1024;
+constexpr std::size_t kMaxBodyBytes = 512UL * 1024;
 constexpr int kThreads = 6;
 constexpr int kPatienceSeconds = 10;
 
@@ -104,7 +104,8 @@ private:
     bool process_and_close_socket(socket_t socket) override {
         const auto serve = [this](httplib::Stream& stream) {
             bool isClosed = false;
-            return process_request(stream, true, isClosed, nullptr);
+            // Replies are sent whole: httplib would refuse a bad range only after the request had been carried out.
+            return process_request(stream, true, isClosed, [](httplib::Request& in) { in.ranges.clear(); });
         };
         const bool isServed = admit(socket) && httplib::detail::process_client_socket(socket, kPatienceSeconds, 0,
                                                                                       kPatienceSeconds, 0, serve);

@@ -1,41 +1,26 @@
 // vemdrel-server: the stand-in server on its own, for several games to share.
+#include "engine/engine.hpp"
 #include "platform/desktop/settingsFile.hpp"
 #include "server/server.hpp"
+#include "src/_APP/_APP.hpp"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <csignal>
-#include <filesystem>
-#include <random>
 
 namespace vemdrel::server {
 namespace {
 
-using nlohmann::json;
-
-std::string drawSecret(std::string_view alphabet, int length) {
-    std::random_device entropy;
-    std::string secret(length, ' ');
-    for (char& letter : secret) letter = alphabet[entropy() % alphabet.size()];
-    return secret;
-}
-
 /// A secret that is absent is drawn and saved, so that the games can be given the same one.
 void readSecrets(const std::string& dataDirectory, Server::Options& options) {
-    const json stored = readSettings(dataDirectory);
-    json settings = stored;
-    const auto secret = [](json& value, const char* name, std::string drawn) {
-        if (value.is_null()) value = std::move(drawn);
-        if (!value.is_string() || value == "")
-            throw std::runtime_error(fmt::format("the setting {} is not a text", name));
-        return value.get<std::string>();
-    };
-    options.syncSecret = secret(settings["syncSecret"], "syncSecret", drawSecret("0123456789", 6));
-    options.accessToken = secret(settings["facebook"]["simulatorAccessToken"], "facebook.simulatorAccessToken",
-                                 drawSecret("abcdefghijklmnopqrstuvwxyz0123456789", 180));
-    if (settings != stored) writeSettings(dataDirectory, settings);
+    Json settings = readSettings(dataDirectory);
+    if (drawMissingSecrets(settings)) writeSettings(dataDirectory, settings);
+    const Config config = buildConfig(settings);
+    if (config.syncSecret.empty()) throw SettingsError("settings: syncSecret must not be empty");
+    options.syncSecret = config.syncSecret;
+    options.accessToken = config.facebook.simulatorAccessToken;
 }
 
 void serveUntilStopped(const Server::Options& options) {
@@ -64,7 +49,7 @@ int run(int argc, char** argv) {
 
     readSecrets(dataDirectory, options);
     options.dataDirectory = dataDirectory + "/server";
-    options.resourceDirectory = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "res";
+    options.resourceDirectory = Engine::findResources();
     serveUntilStopped(options);
     return 0;
 }

@@ -65,8 +65,8 @@ void QuestionBank::loadLanguage(const Resources& resources, const std::string& l
     realtimePool = read(resources.json("quiz/realtime.json"), categories, language);
 }
 
-void QuestionBank::add(std::vector<Question> more) {
-    for (Question& question : more) questions.try_emplace(question.id, std::move(question));
+void QuestionBank::add(const std::vector<Question>& more) {
+    for (const Question& question : more) questions.try_emplace(question.id, question);
 }
 
 std::array<std::vector<int>, kLevels> QuestionBank::jar() const {

@@ -28,7 +28,7 @@ public:
 
 private:
     void loadLanguage(const Resources& resources, const std::string& language);
-    void add(std::vector<Question> more);
+    void add(const std::vector<Question>& more);
     /// The id of a question that is not among those taken, as near to the level as can be; 0 when there is none.
     int spare(int level, const std::vector<int>& taken);
 

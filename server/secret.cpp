@@ -72,7 +72,7 @@ std::string SyncSecret::subjectOf(const Request& request) const {
     require(std::ranges::count(token, '.') == 2, Status::unauthorized);
     const std::size_t first = token.find('.');
     const std::size_t last = token.rfind('.');
-    // The signature comes first, so nothing that a stranger wrote is ever parsed.
+    // The signature comes first, so nothing that a stranger wrote is ever parsed. cpp-jwt parses first, and throws.
     require(isSameSecret(token.substr(last + 1), signature(secret, token.substr(0, last))), Status::unauthorized);
     require(claim(token.substr(0, first), "alg") == "HS256", Status::unauthorized);
     return claim(token.substr(first + 1, last - first - 1), "_id");

@@ -43,7 +43,10 @@ struct Server::Parts {
     Reply get(const Request& request) {
         if (request.path == "code/") return players.newCode();
         if (request.path == "gift/varmu.php") return players.gift(request);
-        if (const auto path = within(request.path, "quiz/language/")) return quiz.jar(*path);
+        // The game's test mode looks for the logos beside the jars, and for the help pages on the API host.
+        if (const auto path = within(request.path, "quiz/language/"))
+            return path->ends_with(".json") ? quiz.jar(*path) : logo(*path);
+        if (request.path.starts_with("help/")) return resources.file("server/static/" + request.path);
         if (const auto path = within(request.path, "static/quiz/language/")) return logo(*path);
         if (const auto path = within(request.path, "static/")) return resources.file("server/static/" + *path);
         throw Refusal{Status::notFound};

@@ -9,9 +9,6 @@ namespace vemdrel {
 
 class LocalRelay {
 public:
-    LocalRelay(std::string apiKey, std::string secretKey)
-        : apiKey(std::move(apiKey)), secretKey(std::move(secretKey)) {}
-
     /// While it is not, no connection can be made.
     bool isReachable = true;
     /// Keeps the session of a lost connection, and its seat, for recovery. The game asks for no such window.
@@ -55,7 +52,6 @@ private:
     /// To those in the notice's room, and to its subscribers.
     void announce(Multiplayer::Topic topic, const RelayRecord& notice);
 
-    std::string apiKey, secretKey;
     std::map<std::string, Session> sessions;
     /// Oldest first.
     std::vector<LiveRoom> rooms;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/analytics.hpp"
+#include "platform/desktop/localRelayClient.hpp"
 #include "platform/desktop/standIns/standInAds.hpp"
 #include "platform/desktop/standIns/standInGameNetwork.hpp"
 #include "platform/desktop/standIns/standInSocialSdk.hpp"
@@ -23,12 +24,15 @@ public:
     StandInAds ads;
     StandInAnalytics statistics;
     StandInSocialSdk social;
+    LocalRelay relay;
+    LocalRelayClient relayClient{relay};
 
 private:
     Service<GameNetwork>::Binding gamesName{gameNetwork, games};
     Service<AdNetwork>::Binding adsName{adNetwork, ads};
     Service<Analytics>::Binding statisticsName{analytics, statistics};
     Service<SocialSdk>::Binding socialName{socialSdk, social};
+    Service<Multiplayer>::Binding relayName{Relaynet, relayClient};
 };
 
 } // namespace vemdrel

@@ -31,8 +31,7 @@ void GameManager::reset() {
 
 void GameManager::initGame(GameOptions options) {
     reset();
-    const std::size_t rounds = options.stage.round;
-    const std::string noActions(2 * rounds, '-'), noBonuses(3 * rounds, '-');
+    const std::string noActions = blankActions(options.stage.round), noBonuses = blankBonuses(options.stage.round);
     game = std::make_shared<Game>(Game{.boss = std::move(options.boss),
                                        .role = options.role,
                                        .mode = options.mode,

@@ -87,6 +87,9 @@ public:
 
 inline constinit Service<GameManager> _GM;
 
+/// Writes "game_log.es", which the network layer with a match of its own uses too.
+void replaceMatchLog(const Json& log);
+
 /// Reports the current match to the log server, without waiting.
 void logPlayToServer();
 

@@ -12,6 +12,9 @@ enum class Role { host, guest };
 enum class Mode { robot, online };
 enum class Presence { none, join, leave };
 
+constexpr auto storedWords(Role) { return std::array{"host", "guest"}; }
+constexpr auto storedWords(Mode) { return std::array{"robot", "online"}; }
+
 enum class RoomStatus {
     none,
     play,

@@ -59,11 +59,13 @@ void addSides(Form& fields, const Game& game) {
 
 } // namespace
 
+void replaceMatchLog(const Json& log) { saveData(kLogFile, log, kLogStore); }
+
 void GameManager::saveLog() {
     if (!game) return;
     Json log = *game;
     log["formatVersion"] = kFormatVersion;
-    saveData(kLogFile, log, kLogStore);
+    replaceMatchLog(log);
 }
 
 void GameManager::discardLog() { fileSystem->remove(kLogFile, kLogStore.dir); }

@@ -77,7 +77,7 @@ void to_json(Json& json, const Quiz& quiz) {
     quizFields(FieldWriter(json), quiz);
     if (quiz.a == 0) json.erase("a");
     for (const char* key : {"p", "v", "vx"})
-        if (json[key] == "") json.erase(key);
+        if (json[key].get_ref<const std::string&>().empty()) json.erase(key);
 }
 
 void from_json(const Json& json, Quiz& quiz) { quizFields(FieldReader(json), quiz); }

@@ -78,8 +78,8 @@ void countMatch(User& user, const Stage& stage, const GameResult& result) {
 double comboFactor(int run) { return run > 1 ? 1 + (run - 1) * 0.25 : 1; }
 
 void removeActionNotPlay(Game& game) {
-    const std::size_t end = std::min<std::size_t>(game.ha.size(), 2 * game.stage.round);
-    for (std::size_t i = 2 * std::clamp(game.roundNow, 0, game.stage.round); i < end; ++i) game.ha[i] = '-';
+    const std::size_t rounds = game.stage.round, played = std::clamp(game.roundNow, 0, game.stage.round);
+    for (std::size_t i = 2 * played; i < std::min(game.ha.size(), 2 * rounds); ++i) game.ha[i] = '-';
 }
 
 const GameResult& GameManager::getGameResult(bool isInterrupted) {

@@ -38,6 +38,10 @@ std::optional<RoundAction> rightAction(const std::string& actions, int round, in
 
 } // namespace
 
+std::string blankActions(int rounds) { return withRound("", "--", 1, rounds); }
+
+std::string blankBonuses(int rounds) { return withRound("", "---", 1, rounds); }
+
 std::string setRoundAction(std::string actions, int answer, std::optional<int> seconds, int round, int rounds) {
     return withRound(std::move(actions), {toDigit(answer), seconds ? toDigit(*seconds) : '-'}, round, rounds);
 }

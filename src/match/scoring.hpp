@@ -16,6 +16,10 @@ struct RoundAction {
     int seconds = 0;
 };
 
+/// The strings of a match in which nothing has been answered.
+std::string blankActions(int rounds);
+std::string blankBonuses(int rounds);
+
 /// The string with that round replaced. An answer without its seconds does not count.
 [[nodiscard]] std::string setRoundAction(std::string actions, int answer, std::optional<int> seconds, int round,
                                          int rounds);

@@ -4,8 +4,6 @@
 
 namespace vemdrel {
 
-constexpr auto storedWords(Role) { return std::array{"host", "guest"}; }
-constexpr auto storedWords(Mode) { return std::array{"robot", "online"}; }
 constexpr auto storedWords(Presence) { return std::array{"", "join", "leave"}; }
 constexpr auto storedWords(Outcome) { return std::array{"win", "lose", "draw"}; }
 

@@ -15,7 +15,7 @@ bool hasCloudAccount() { return _USER->login == Login::fb && !_USER->code.empty(
 
 std::optional<std::string> syncToken(const std::string& subject) {
     auto token = generateJWTToken(subject);
-    if (!token) echo("ERROR: create sync token failed..");
+    if (!token) echo("ERROR: create sync token failed..the sync secret is empty");
     return token;
 }
 

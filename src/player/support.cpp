@@ -4,24 +4,11 @@
 #include "lib/i18n.hpp"
 #include "lib/kelvoEx/log.hpp"
 #include "lib/kelvoEx/system.hpp"
-#include "lib/kelvoEx/text.hpp"
 #include "platform/device.hpp"
 #include "platform/phone.hpp"
 #include "src/player/servers.hpp"
 
 namespace vemdrel {
-
-namespace {
-
-/// Where the mailbox allows it, the address is tagged with the language so that mails sort themselves.
-std::string supportAddress() {
-    const SupportMail mail = i18n->email();
-    const std::string address = forThisOs(mail);
-    if (!mail.gmail_plus_tag || !address.ends_with("@gmail.com")) return address;
-    return replaceAll(address, "@", "+" + i18n->getLanguage() + "@");
-}
-
-} // namespace
 
 void gotoAppStore(const AppStoreOptions& options) {
     const auto own = i18n->packageName();
@@ -36,8 +23,15 @@ void payRatingGem() {
     syncUser();
 }
 
+std::string supportAddress(const SupportMail& mail) {
+    std::string address = forThisOs(mail);
+    if (mail.gmail_plus_tag && address.ends_with("@gmail.com"))
+        address.insert(address.rfind('@'), "+" + i18n->getLanguage());
+    return address;
+}
+
 void sendMail(const std::string& subject, const std::string& body) {
-    const std::string to = supportAddress();
+    const std::string to = supportAddress(i18n->email());
     if (_IS_SIMULATOR()) alert("TO:" + to + "\n" + body);
     if (_OS() == Os::ios)
         phone->device.openUrl("mailto:" + to + "?subject=" + urlencode(subject, true) +

@@ -1,10 +1,15 @@
 #include "src/services/_RELAYNET.hpp"
 
+#include "lib/kelvoEx/log.hpp"
 #include "src/match/_GM.hpp"
 
 namespace vemdrel {
 
 using enum RelayEventName;
+
+RoomRelay::RoomRelay(Multiplayer& client)
+    : RelayLayer(client, {.operationTag = "[_RELAYNET] ", .noticeTag = "[_RELAYNET] ", .disconnect = "disconnect..."}) {
+}
 
 RelayLayer& RoomRelay::recoverConnection() {
     expect(onConnectDone, "recoverConnection");
@@ -27,6 +32,7 @@ void RoomRelay::joinRoomInRange(int minUsers, int maxUsers, bool isMaxPreferred)
 
 RelayLayer& RoomRelay::updateRoomProperties(const std::string& room, const RoomProperties& changed,
                                             const std::vector<std::string>& removed, RelayCallback onDone) {
+    echo("[server] updateRoomProperties...");
     if (_GM->game && _GM->game->mode == Mode::robot) return *this;
     return sendProperties(room, changed, removed, std::move(onDone));
 }
@@ -62,6 +68,9 @@ void RoomRelay::onWaitStarted() {
     if (action == "disconnect") handleNetworkSlow.cancel();
 }
 
-void RoomRelay::onCompleted(RelayEventName, RelayEvent& record) { record.action = action; }
+void RoomRelay::onCompleted(RelayEventName name, RelayEvent& record) {
+    echo("{}{}:{}", wording.operationTag, nameOf(name), nameOf(record.code).value_or(""));
+    record.action = action;
+}
 
 } // namespace vemdrel

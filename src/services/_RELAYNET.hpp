@@ -21,7 +21,7 @@ inline constexpr RelayCode _RELAYNET_OFFLINE = RelayCode::OFFLINE;
 
 class RoomRelay : public RelayLayer {
 public:
-    explicit RoomRelay(Multiplayer& client) : RelayLayer(client, "[_RELAYNET] ") {}
+    explicit RoomRelay(Multiplayer& client = *Relaynet);
 
     static std::optional<std::string_view> getCodeString(RelayCode code) { return nameOf(code); }
 
@@ -48,6 +48,7 @@ private:
     RelayLayer& request(const std::string& operation, RequestParams params);
 };
 
+/// Opened by the scene that wants it: `Provided<RoomRelay> layer{_RELAYNET};`.
 inline constinit Service<RoomRelay> _RELAYNET;
 
 } // namespace vemdrel

@@ -7,6 +7,28 @@ namespace vemdrel {
 
 using enum RelayEventName;
 
+namespace {
+
+void logCompletion(RelayEventName name, RelayCode code) {
+    const std::string_view outcome = nameOf(code).value_or("");
+    switch (name) {
+    case onChatReceived:
+    case ongetFBUserDone: return;
+    case onDisconnectDone: return echo("onDisconnectDone...");
+    case onGetLiveRoomInfo: return echo("onGetLiveRoomInfoDone:{}", outcome);
+    case onCreateRoomDone:
+    case onDeleteRoomDone:
+    case onSubscribeRoomDone:
+    case onUnsubscribeRoomDone: return echo("{}:{}", nameOf(name), outcome);
+    default: return echo("[server] {}:{}", nameOf(name), outcome);
+    }
+}
+
+} // namespace
+
+MatchRelay::MatchRelay(Multiplayer& client)
+    : RelayLayer(client, {.operationTag = "[server] ", .disconnect = "disconnecting..."}) {}
+
 RelayLayer& MatchRelay::joinRoom(const std::optional<std::string>& room, RelayCallback onDone) {
     return room ? RelayLayer::joinRoom(*room, std::move(onDone)) : *this;
 }
@@ -21,6 +43,7 @@ RelayLayer& MatchRelay::deleteRoom(const std::optional<std::string>& room) {
 
 RelayLayer& MatchRelay::updateRoomProperties(const std::string& room, const RoomProperties& changed,
                                              const std::vector<std::string>& removed, RelayCallback onDone) {
+    echo("[server] updateRoomProperties...");
     if (mode != Mode::robot) return sendProperties(room, changed, removed, std::move(onDone));
     const RelayRecord notice{
         .roomid = "", .username = username.value_or(""), .roomTable = {{.propertyTable = changed}}};
@@ -30,6 +53,7 @@ RelayLayer& MatchRelay::updateRoomProperties(const std::string& room, const Room
 }
 
 void MatchRelay::onCompleted(RelayEventName name, RelayEvent& record) {
+    logCompletion(name, record.code);
     if (name == onDisconnectDone) userStatus = Presence::leave;
     if (name == onUpdateRoomProperties) absorb(record);
 }
@@ -66,7 +90,9 @@ void MatchRelay::getFBUser(const std::string& fbid, ProfileOptions options) {
         {.fbid = fbid,
          .fields = "name,first_name,last_name,locale,gender,cover",
          .options = std::move(options),
+         .logTag = wording.operationTag,
          .needsLastDownload = true,
+         .settlesOnTimer = true,
          .onSettled = guard([this](const RelayEvent& result) { triggerServerEvent(ongetFBUserDone, result); })});
 }
 

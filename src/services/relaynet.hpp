@@ -16,7 +16,7 @@ struct PictureOptions {
 
 class MatchRelay : public RelayLayer, public RelayMatch {
 public:
-    explicit MatchRelay(Multiplayer& client) : RelayLayer(client, "[server] ") {}
+    explicit MatchRelay(Multiplayer& client = *Relaynet);
     /// The app is ending: the rival is not left waiting.
     ~MatchRelay() override { client.disconnect(); }
 
@@ -29,7 +29,7 @@ public:
 
     static std::optional<std::string_view> getResponseCode(RelayCode code) { return nameOf(code); }
 
-    MatchRelay& initGame(RelayMatchOptions options = {});
+    MatchRelay& initGame(const RelayMatchOptions& options = {});
     /// Scripts the robot as the guest and starts the match, all without the service.
     MatchRelay& startRobot(std::optional<QuizSet> quizSet = {});
     /// Replaces the match manager's log, with a record that it never takes for an unfinished match.
@@ -68,6 +68,7 @@ private:
     void finishImage(Image image, const HttpEvent& reply);
 };
 
+/// Opened by the scene that wants it: `Provided<MatchRelay> layer{relaynet};`.
 inline constinit Service<MatchRelay> relaynet;
 
 } // namespace vemdrel

@@ -140,5 +140,15 @@ TEST_F(Servers, MailAndStorePageGoWhereThePlatformWantsThem) {
     EXPECT_EQ(testPhone.device.urls.at(0), "mailto:" + i18n->email().ios + "?subject=A%20bug&body=x%26y");
 }
 
+TEST_F(Servers, OnlyAMailboxThatSortsByTagGetsTheLanguageInItsAddress) {
+    relaunch("th");
+    const auto addressOf = [](const char* address, bool isTagged) {
+        return supportAddress({{address, address}, isTagged});
+    };
+    EXPECT_EQ(addressOf("help@gmail.com", true), "help+th@gmail.com");
+    EXPECT_EQ(addressOf("help@gmail.com", false), "help@gmail.com");
+    EXPECT_EQ(addressOf("help@example.com", true), "help@example.com");
+}
+
 } // namespace
 } // namespace vemdrel

@@ -105,6 +105,8 @@ TEST_F(Players, TheGraphHostChecksTheAccessToken) {
 TEST_F(Players, HelpAndVersionFilesAreWhereTheGameLooks) {
     for (const std::string page : {"zh_tw/index.html", "en/rule.html", "th/rule.html"})
         EXPECT_THAT(get("static/help/" + page).body, HasSubstr("<h1>")) << page;
+    for (const char* inTestMode : {"help/en/rule.html", "quiz/language/en/logo/kavo.png"})
+        EXPECT_EQ(get(inTestMode).status, 200) << inTestMode;
     EXPECT_EQ(get("static/checkVersion_2_0.html").parsed()["a"], "1.992");
     EXPECT_EQ(get("static/checkVersion_i_en.html").parsed()["a"], "1.35");
 }

@@ -88,7 +88,7 @@ protected:
     Provided<Config> app{_APP, buildConfig({{"hosts", {{"api", hosts.address()}}},
                                             {"Relaynet", {{"apikey", kApiKey}, {"secretkey", kSecretKey}}}})};
     Rules rules;
-    LocalRelay service{kApiKey, kSecretKey};
+    LocalRelay service;
     Player<MatchRelay> host{service};
     Player<RoomRelay> guest{service};
 };
@@ -140,6 +140,14 @@ TEST_F(Relay, OnlyTheShownSceneHearsEvents) {
         await(guest.connect("bob"));
     }
     EXPECT_THAT(storyboard->getScene<Lobby>()->codes, ElementsAre(RelayCode::SUCCESS));
+}
+
+TEST_F(Relay, ALayerOpensOnThePhonesOwnClientAndHangsUpWhenTheAppEnds) {
+    {
+        const Provided<MatchRelay> layer{relaynet};
+        EXPECT_EQ(await(relaynet->connect("ann")), RelayCode::SUCCESS);
+    }
+    EXPECT_EQ(device.standIns.relayClient.state(), Multiplayer::State::disconnecting);
 }
 
 TEST_F(Relay, AFailedJoinIsNoJoin) {
@@ -332,6 +340,11 @@ TEST_F(Relay, AProfileAndItsPictureComeFromTheConfiguredGraphHost) {
     host.getFBCover(kFriend);
     await(host);
     EXPECT_EQ(host.httpEvent.coverSrc, kFriend + "_cover.jpg");
+
+    host.getFBUser(kFriend, {.pic = true, .cover = true, .reload = true});
+    EXPECT_EQ(await(host), RelayCode::SUCCESS);
+    EXPECT_TRUE(host.event.picPath && host.event.coverPath);
+    EXPECT_THAT(host.heard(), ElementsAre("ongetFBUserDone"));
 }
 
 TEST_F(Relay, AFailedProfileRequestEndsTheWaitWithAnError) {

@@ -14,7 +14,7 @@ void takeIfFit(const Json& value, bool (*isFit)(std::string_view), std::string& 
 } // namespace
 
 void RelayLayer::sendChat(const std::string& text) {
-    echo("{}sendChat...", tag);
+    echo("{}sendChat...", wording.operationTag);
     action = "sendChat";
     if (mode == Mode::robot)
         triggerServerEvent(RelayEventName::onChatReceived, {{.username = username.value_or(""), .message = text}});

@@ -9,7 +9,7 @@ namespace vemdrel {
 
 using enum RelayEventName;
 
-RelayLayer::RelayLayer(Multiplayer& client, std::string tag) : client(client), tag(std::move(tag)) {
+RelayLayer::RelayLayer(Multiplayer& client, Wording wording) : client(client), wording(wording) {
     client.initialize(_APP->Relaynet.apikey, _APP->Relaynet.secretkey);
     trigger.connect(tellShownScene);
     frames = engine->enterFrame.subscribe([this] {
@@ -38,7 +38,6 @@ void RelayLayer::receive(const Multiplayer::Report& report) {
 }
 
 void RelayLayer::triggerServerEvent(RelayEventName name, RelayEvent record) {
-    echo("{}{}:{}", tag, nameOf(name), nameOf(record.code).value_or(""));
     onCompleted(name, record);
     event = record;
     engine->timers.start(1, guard([this, name, record] {
@@ -50,11 +49,18 @@ void RelayLayer::triggerServerEvent(RelayEventName name, RelayEvent record) {
 
 void RelayLayer::expect(RelayEventName name, const std::string& operation, RelayCallback onDone) {
     callbacks[name] = std::move(onDone);
-    startWaiting(operation, operation == "connect" ? "connecting..." : operation + "...");
+    startWaiting(operation, logTextOf(operation));
+}
+
+std::string RelayLayer::logTextOf(const std::string& operation) const {
+    if (operation == "connect") return "connecting...";
+    if (operation == "disconnect") return std::string(wording.disconnect);
+    // An update is logged by its caller, which may not send it at all.
+    return operation == "updateRoomProperties" ? "" : operation + "...";
 }
 
 void RelayLayer::startWaiting(const std::string& name, const std::string& logText) {
-    if (!logText.empty()) echo("{}{}", tag, logText);
+    if (!logText.empty()) echo("{}{}", wording.operationTag, logText);
     action = name;
     isWaiting = true;
     handleNetworkSlow.cancel();
@@ -73,12 +79,17 @@ void RelayLayer::stopWaiting() {
 }
 
 void RelayLayer::startTimeout(double ms) {
-    stopTimeout();
-    echo("{}startTimeout...", tag);
+    handleBatchTimeout.cancel();
+    echo("{}startTimeout...", wording.noticeTag);
     handleBatchTimeout = delay(ms, [this, ms] {
         echo("startTimeout:{}", ms);
         triggerServerEvent(onConnectDone, relayEvent(RelayCode::TIMEOUT));
     });
+}
+
+void RelayLayer::stopTimeout() {
+    echo("{}stopTimeout...", wording.noticeTag);
+    handleBatchTimeout.cancel();
 }
 
 void RelayLayer::run(Action body) {

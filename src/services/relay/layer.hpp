@@ -64,7 +64,7 @@ public:
     void stopWaiting();
     /// Raises "onConnectDone" with `TIMEOUT` unless it is stopped. Connecting does not stop it.
     void startTimeout(double ms);
-    void stopTimeout() { handleBatchTimeout.cancel(); }
+    void stopTimeout();
 
     void listen() const { _WAIT(*this); }
     void wait(const auto&... what) const { _WAIT(what...); }
@@ -73,12 +73,17 @@ public:
     void cancel();
 
 protected:
-    /// The client must outlive the layer. The tag opens the layer's lines in the log.
-    RelayLayer(Multiplayer& client, std::string tag);
+    /// Where the two layers' lines in the log differ.
+    struct Wording {
+        std::string_view operationTag, noticeTag, disconnect;
+    };
+
+    /// The client must outlive the layer.
+    RelayLayer(Multiplayer& client, Wording wording);
 
     /// A wait has begun, under `action`.
     virtual void onWaitStarted() {}
-    /// A completion is about to be raised.
+    /// A completion is about to be raised, and is still to be logged.
     virtual void onCompleted(RelayEventName name, RelayEvent& record) = 0;
     /// A change of the room's properties is about to be announced.
     virtual void onPropertiesChanged(const RelayRecord&) {}
@@ -103,10 +108,11 @@ protected:
     }
 
     Multiplayer& client;
-    const std::string tag;
+    const Wording wording;
     Timer handleNetworkSlow;
 
 private:
+    std::string logTextOf(const std::string& operation) const;
     void receive(const Multiplayer::Report& report);
     void trackMembership(RelayEventName name, const RelayRecord& record);
     void receivePresence(const RelayRecord& notice, Presence presence);

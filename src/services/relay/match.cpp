@@ -1,9 +1,8 @@
 #include "src/services/relaynet.hpp"
 
-#include "lib/json.hpp"
-#include "lib/kelvoEx/storage.hpp"
+#include "src/data/storedForm.hpp"
+#include "src/match/_GM.hpp"
 #include "src/match/_QUIZ.hpp"
-#include "src/match/robots.hpp"
 #include "src/player/_USER.hpp"
 #include "src/services/relay/shapes.hpp"
 
@@ -28,7 +27,7 @@ bool take(const RoomProperty& value, int& target) {
 
 } // namespace
 
-MatchRelay& MatchRelay::initGame(RelayMatchOptions options) {
+MatchRelay& MatchRelay::initGame(const RelayMatchOptions& options) {
     static_cast<RelayMatch&>(*this) = {.iid = options.iid,
                                        .lookup = options.lookup,
                                        .ai = options.ai,
@@ -43,10 +42,10 @@ MatchRelay& MatchRelay::initGame(RelayMatchOptions options) {
     mode = options.mode;
     role = options.role;
     rivalStatus = Presence::leave;
-    ha = options.ha.value_or(std::string(2 * game.round, '-'));
-    ga = options.ga.value_or(std::string(2 * game.round, '-'));
-    hs = options.hs.value_or(std::string(3 * game.round, '-'));
-    gs = options.gs.value_or(std::string(3 * game.round, '-'));
+    ha = options.ha.value_or(blankActions(game.round));
+    ga = options.ga.value_or(blankActions(game.round));
+    hs = options.hs.value_or(blankBonuses(game.round));
+    gs = options.gs.value_or(blankBonuses(game.round));
 
     stopWaiting();
     action.clear();
@@ -106,27 +105,14 @@ bool MatchRelay::copyProperty(const std::string& key, const RoomProperty& value)
 }
 
 void MatchRelay::saveLog() const {
-    Json log{{"isFinished", isFinished},
-             {"mode", mode == Mode::robot ? "robot" : "online"},
-             {"round", round},
-             {"roomStatus", roomStatus},
-             {"hcode", hcode},
-             {"gcode", gcode},
-             {"hname", hname},
-             {"gname", gname},
-             {"hlv", hlv},
-             {"glv", glv},
-             {"hfb", hfb},
-             {"gfb", gfb},
-             {"ha", ha},
-             {"ga", ga},
-             {"hs", hs},
-             {"gs", gs},
-             {"game", game},
-             {"quiz", _QUIZ->activeQuizSet}};
-    if (role) log["role"] = role == Role::host ? "host" : "guest";
-    if (rid) std::visit([&](const auto& value) { log["rid"] = value; }, *rid);
-    saveData("game_log.es", log, {.form = FileForm::ciphered});
+    Json log;
+    FieldWriter write(log);
+    write("isFinished", isFinished)("mode", mode)("role", role)("round", round)("roomStatus", roomStatus);
+    write("hcode", hcode)("hname", hname)("hlv", hlv)("hfb", hfb)("ha", ha)("hs", hs);
+    write("gcode", gcode)("gname", gname)("glv", glv)("gfb", gfb)("ga", ga)("gs", gs);
+    write("game", game)("quiz", _QUIZ->activeQuizSet);
+    if (rid) std::visit([&](const auto& value) { write("rid", value); }, *rid);
+    replaceMatchLog(log);
 }
 
 } // namespace vemdrel

@@ -1,5 +1,6 @@
 #include "src/services/relay/profile.hpp"
 
+#include "engine/engine.hpp"
 #include "lib/facebookEx/graphAddress.hpp"
 #include "lib/fileSystem.hpp"
 #include "lib/json.hpp"
@@ -25,7 +26,7 @@ public:
 private:
     void receive(const HttpEvent& reply) {
         if (reply.isError || !reply.json().is_object() || reply.json().contains("error")) return refuse(reply);
-        echo("get facebook user success");
+        echo("{}get facebook user success", request.logTag);
         result.json = reply.decoded;
         if (options.pic) fetchPicture();
         if (options.cover) fetchCover();
@@ -55,13 +56,18 @@ private:
         }
         fileSystem->remove(params.path, params.dir);
         ++downloads;
-        params.onComplete = [this, self = shared_from_this(), &path](const HttpEvent& reply) {
-            --downloads;
-            if (!reply.isError) path = reply.path;
-            if (reply.isError && request.needsLastDownload && downloads == 0) return fail(reply);
-            settle();
+        params.onComplete = [self = shared_from_this(), &path](const HttpEvent& reply) {
+            if (reply.isError || !self->request.settlesOnTimer) return self->finishDownload(reply, path);
+            engine->timers.start(1, [self, reply, &path] { self->finishDownload(reply, path); });
         };
         http->download(std::move(params));
+    }
+
+    void finishDownload(const HttpEvent& reply, std::optional<std::string>& path) {
+        --downloads;
+        if (!reply.isError) path = reply.path;
+        if (reply.isError && request.needsLastDownload && downloads == 0) return fail(reply);
+        settle();
     }
 
     void settle() const {

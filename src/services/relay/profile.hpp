@@ -25,8 +25,11 @@ struct ProfileRequest {
     std::string fbid;
     std::string fields;
     ProfileOptions options;
+    std::string_view logTag;
     /// Whether the fetch fails when its last download does, or only goes without that file.
     bool needsLastDownload = false;
+    /// Whether a file that has come counts only a timer tick later.
+    bool settlesOnTimer = false;
     /// Called whenever a step ends with no download under way: twice when the picture is at hand and the cover is not.
     RelayCallback onSettled;
 };

@@ -99,7 +99,8 @@ void RelayLayer::trackMembership(RelayEventName name, const RelayRecord& record)
 void RelayLayer::receivePresence(const RelayRecord& notice, Presence presence) {
     const bool hasJoined = presence == Presence::join;
     const bool isRival = notice.username != username;
-    echo("{}{} {} room:{}", tag, notice.username, hasJoined ? "join" : "leave", notice.roomid.value_or(""));
+    echo("{}{} {} room:{}", wording.noticeTag, notice.username, hasJoined ? "join" : "leave",
+         notice.roomid.value_or(""));
     (isRival ? rivalStatus : userStatus) = presence;
     if (isRival) trigger.emit(hasJoined ? onRivalJoinRoom : onRivalLeaveRoom, {notice});
     trigger.emit(hasJoined ? onUserJoinedRoom : onUserLeftRoom, {notice});
