@@ -31,6 +31,9 @@ public:
     void applicationSuspend() override;
     void applicationResume() override;
 
+    /// Opens the countdown for a rival who is late, or only sets its number while it is open.
+    static void showDialogWaitRival(double seconds);
+
     /// The buttons are open.
     bool isAwaitingAnswer() const { return !coverAnswer->isHitTestable; }
 

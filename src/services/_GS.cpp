@@ -31,8 +31,7 @@ Rule ruleOf(Achievement achievement, double value) {
 /// A language whose table names no achievements at all uses the game's own ids.
 std::optional<std::string> idOf(const std::string& key) {
     const auto table = i18n->achievementIds();
-    if (table.android.empty() && table.ios.empty())
-        return (_OS() == Os::ios ? "vemdrel.ios." : "vemdrel.android.") + key;
+    if (table.android.empty() && table.ios.empty()) return "vemdrel." + key;
     const auto ids = forThisOs(table);
     return ids.contains(key) ? std::optional(ids.at(key)) : std::nullopt;
 }

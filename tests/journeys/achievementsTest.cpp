@@ -41,15 +41,15 @@ TEST_F(Achievements, EachIsAskedForFromItsThresholdOn) {
         statistic = threshold - 1;
         EXPECT_THAT(report(key), IsEmpty()) << id;
         ++statistic;
-        EXPECT_THAT(report(key), ElementsAre("vemdrel.android." + id));
+        EXPECT_THAT(report(key), ElementsAre("vemdrel." + id));
     }
 
     _USER->goldWin = 99'999'999;
     EXPECT_THAT(report(gold_1), IsEmpty());
     ++_USER->goldWin;
-    EXPECT_THAT(report(gold_1), ElementsAre("vemdrel.android.gold_1"));
+    EXPECT_THAT(report(gold_1), ElementsAre("vemdrel.gold_1"));
     EXPECT_THAT(report(friend_1, 50), IsEmpty());
-    EXPECT_THAT(report(friend_1, 51), ElementsAre("vemdrel.android.friend_1"));
+    EXPECT_THAT(report(friend_1, 51), ElementsAre("vemdrel.friend_1"));
 }
 
 TEST_F(Achievements, NothingIsSentOrShownWithoutASignedInPlayer) {
@@ -75,7 +75,8 @@ TEST_F(Achievements, VeteranIsReportedOnEnteringTheHub) {
     scene("home");
     wait(3000);
     _GS->showAchievementList();
-    until("vemdrel.ios.play_1");
+    until("★ Play 500 matches");
+    EXPECT_TRUE(sees("☆ Win 20 matches"));
     tap("OK");
 }
 

@@ -70,7 +70,7 @@ TEST_F(Profile, AchievementsFollowTheSignInAndWinningsAreReported) {
     tap("Profile");
     until("Achievements");
     wait(1000);
-    EXPECT_THAT(handset().standIns.games.unlocks, Contains("vemdrel.android.gold_1"));
+    EXPECT_THAT(handset().standIns.games.unlocks, Contains("vemdrel.gold_1"));
 
     suspend();
     handset().standIns.games.logout();

@@ -4,6 +4,7 @@
 #include "engine/particles.hpp"
 #include "src/_APP/_APP.hpp"
 #include "src/player/_USER.hpp"
+#include "src/scenes/room.hpp"
 #include "src/ui/dialog/help.hpp"
 #include "src/ui/dialog/loading.hpp"
 #include "src/ui/dialog/redeem.hpp"
@@ -215,6 +216,8 @@ TEST_F(SideDialogs, WaitingCardsCloseOnlyForTheirOpenerAndKeepTheirTexts) {
     storyboard->showOverlay<WaitRivalDialog>();
     until("Busy");
     until("987");
+    Room::showDialogWaitRival(986);
+    until("986");
 }
 
 } // namespace

@@ -4,12 +4,18 @@
 #include "platform/controls.hpp"
 #include "platform/phone.hpp"
 
-#include <fmt/format.h>
-
-#include <set>
+#include <algorithm>
 
 namespace vemdrel {
 namespace {
+
+/// What a real network's console would hold for each id.
+constexpr std::pair<const char*, const char*> kTitles[] = {
+    {"vemdrel.win_1", "Win 20 matches"},          {"vemdrel.win_2", "Win 500 matches"},
+    {"vemdrel.lose_1", "Lose 20 matches"},        {"vemdrel.lose_2", "Lose 200 matches"},
+    {"vemdrel.play_1", "Play 500 matches"},       {"vemdrel.gold_1", "Win 100 million coins"},
+    {"vemdrel.friend_1", "Have over 50 friends"},
+};
 
 void answerSoon(Action answer) { engine->timers.start(100, std::move(answer)); }
 
@@ -31,9 +37,12 @@ void StandInGameNetwork::login(Action onComplete) {
 }
 
 void StandInGameNetwork::showAchievements() {
-    const std::set earned(unlocks.begin(), unlocks.end());
-    phone->controls.showAlert("Achievements", earned.empty() ? "None yet" : fmt::format("{}", fmt::join(earned, "\n")),
-                              {"OK"});
+    std::string list;
+    for (const auto& [id, title] : kTitles) {
+        if (!list.empty()) list += '\n';
+        list.append(std::ranges::count(unlocks, id) > 0 ? "★ " : "☆ ").append(title);
+    }
+    phone->controls.showAlert("Achievements", list, {"OK"});
 }
 
 void StandInGameNetwork::unlockAchievement(const std::string& id, Action onComplete) {

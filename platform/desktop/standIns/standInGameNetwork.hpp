@@ -20,7 +20,7 @@ public:
     void logout() override { isSignedIn = false; }
     bool isConnected() const override { return isSignedIn; }
 
-    /// Lists them in an alert.
+    /// Lists them in an alert, the earned ones with a full star.
     void showAchievements() override;
     void unlockAchievement(const std::string& id, Action onComplete) override;
 

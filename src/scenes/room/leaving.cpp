@@ -2,6 +2,7 @@
 #include "src/match/_GM.hpp"
 #include "src/scenes/room.hpp"
 #include "src/ui/dialog/giveup.hpp"
+#include "src/ui/dialog/waitRival.hpp"
 #include "src/ui/room/thinking.hpp"
 
 namespace vemdrel {
@@ -20,6 +21,11 @@ void Room::askToGiveUp() {
                                                _GM->game->roomStatus = RoomStatus::hostGiveup;
                                                leaveFor("report", SceneEffect::fadeIn, 500);
                                            })});
+}
+
+void Room::showDialogWaitRival(double seconds) {
+    storyboard->showOverlay<WaitRivalDialog>();
+    storyboard->getScene<WaitRivalDialog>()->setCountdown(seconds);
 }
 
 void Room::applicationSuspend() {

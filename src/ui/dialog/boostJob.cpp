@@ -34,10 +34,8 @@ void BoostJobDialog::createScene() {
 }
 
 void BoostJobDialog::addBackdrop() {
-    backdrop = _GROUP();
-    code = _UI<CodeBackdrop>({.parent = backdrop});
-
-    const auto streaks = [particle = _GROUP({.parent = backdrop})](const char* name, const char* type, double rate) {
+    code = _UI<CodeBackdrop>();
+    const auto streaks = [particle = _GROUP({.parent = code})](const char* name, const char* type, double rate) {
         return engine->particles->createEmitter(name, {.parent = particle,
                                                        .x = _LEFT(),
                                                        .direction = 90,
@@ -61,23 +59,22 @@ void BoostJobDialog::willEnterScene() {
     Dialog::willEnterScene();
     title->setText(params.title);
     desc->setText(params.desc);
-    backdrop->alpha = bg->alpha;
     set(time, {.scale = 1, .alpha = 1});
     showOffer(params.job ? params.job->countdown : 0);
     liveUpdate = worker->addGlobalListener(guard([this](const JobEvent& event) { follow(event.job); }));
 }
 
 void BoostJobDialog::enterScene() {
-    runMachinery(5000, 20000);
-    play(backdrop, {.time = 500, .easing = outQuad, .alpha = motion.dimAlpha});
+    turnGear(5000);
+    code->appear(motion.dimAlpha);
     Dialog::enterScene();
 }
 
 void BoostJobDialog::exitScene() {
     liveUpdate.cancel();
-    play(backdrop, {.time = 500, .alpha = 0});
+    code->vanish();
     Dialog::exitScene();
-    stopMachinery();
+    stopGear();
     for (const auto& emitter : {sparks, rain}) {
         emitter->stop();
         emitter->clear();
@@ -86,7 +83,7 @@ void BoostJobDialog::exitScene() {
 
 void BoostJobDialog::finalize() {
     liveUpdate.cancel();
-    stopMachinery();
+    stopGear();
 }
 
 void BoostJobDialog::follow(const Job& job) {
@@ -115,7 +112,8 @@ void BoostJobDialog::accept() {
 
     lockScreen();
     liveUpdate.cancel();
-    runMachinery(1000, 1000);
+    turnGear(1000);
+    code->scroll(1000);
     _SYNC(hold([this, gemNeed] {
         countDown();
         unlockScreen();
@@ -139,23 +137,17 @@ void BoostJobDialog::handOver(std::optional<Cost> payment) {
     onYes ? onYes(*this, payment) : hide();
 }
 
-void BoostJobDialog::runMachinery(double turnTime, double scrollTime) {
-    stopMachinery();
+void BoostJobDialog::turnGear(double turnTime) {
+    stopGear();
     gearTurns = loop(turnTime, guard([this, turnTime] {
                          gearTurn.cancel();
                          gearTurn = play(icon, {.time = turnTime, .rotation = icon->rotation + 360});
                      }));
-    code->scroll(scrollTime, CodeBackdrop::Direction::up);
 }
 
 void BoostJobDialog::stopGear() {
     gearTurns.cancel();
     gearTurn.cancel();
-}
-
-void BoostJobDialog::stopMachinery() {
-    stopGear();
-    code->stop();
 }
 
 } // namespace vemdrel

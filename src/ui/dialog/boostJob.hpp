@@ -40,11 +40,9 @@ private:
     void countDown();
     void handOver(std::optional<Cost> payment);
 
-    void runMachinery(double turnTime, double scrollTime);
+    void turnGear(double turnTime);
     void stopGear();
-    void stopMachinery();
 
-    Ref<Group> backdrop;
     Ref<CodeBackdrop> code;
     Ref<Emitter> sparks, rain;
     Ref<BitmapText> time, labelNumber;

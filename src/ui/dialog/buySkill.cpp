@@ -5,7 +5,6 @@ namespace vemdrel {
 void BuySkillDialog::createScene() {
     addDim(pressingBackButton());
     code = _UI<CodeBackdrop>();
-    backdrop = _GROUP({}, {code});
     addPanel({.height = 270});
     addBand(-85, 100, 0.4);
     addIcon(-100, 50);
@@ -28,19 +27,16 @@ void BuySkillDialog::willEnterScene() {
     gem->setText(numberText(params.gem));
     prices->x = -lineUp(*prices, 24) / 2;
     Dialog::willEnterScene();
-    engine->tweens.cancel(backdrop);
-    backdrop->alpha = bg->alpha;
 }
 
 void BuySkillDialog::enterScene() {
-    code->scroll(20000, CodeBackdrop::Direction::down);
-    play(backdrop, {.time = 500, .easing = outQuad, .alpha = motion.dimAlpha});
+    code->appear(motion.dimAlpha);
     Dialog::enterScene();
 }
 
 void BuySkillDialog::exitScene() {
     liftPanelAway();
-    play(backdrop, {.time = 500, .alpha = 0, .onComplete = guard([this] { code->stop(); })});
+    code->vanish();
     _WAIT(300);
     isWaiting = false;
 }

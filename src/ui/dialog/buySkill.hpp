@@ -26,7 +26,7 @@ public:
     void exitScene() override;
 
 private:
-    Ref<Group> backdrop, prices;
+    Ref<Group> prices;
     Ref<CodeBackdrop> code;
     Ref<Price> gold, gem;
 };

@@ -10,25 +10,36 @@ constexpr double kPeriod = 407;
 
 } // namespace
 
-CodeBackdrop::CodeBackdrop() {
-    alpha = 0.5;
+CodeBackdrop::CodeBackdrop() : sheet(_GROUP({.parent = this, .alpha = 0.5})) {
+    alpha = 0;
     for (const double top : {-kPeriod, kPeriod})
-        _IMG("img/ui/code.png", {.parent = this, .y = top, .blendMode = BlendMode::add});
+        _IMG("img/ui/code.png", {.parent = sheet, .y = top, .blendMode = BlendMode::add});
 }
 
-void CodeBackdrop::scroll(double time, Direction direction) {
+void CodeBackdrop::appear(double opacity) {
+    fade.cancel();
+    alpha = 0.2;
+    fade = play(this, {.time = 500, .easing = outQuad, .alpha = opacity});
+    scroll(20000);
+}
+
+void CodeBackdrop::vanish() {
+    fade.cancel();
+    fade = play(this, {.time = 500, .alpha = 0, .onComplete = guard([this] { stop(); })});
+}
+
+void CodeBackdrop::scroll(double time) {
     stop();
-    const double reach = static_cast<int>(direction) * kPeriod / 2;
-    repeats = loop(time, guard([this, time, reach] {
-                       engine->tweens.cancel(this);
-                       y = -reach;
-                       play(this, {.time = time, .y = reach});
+    repeats = loop(time, guard([this, time] {
+                       engine->tweens.cancel(sheet);
+                       sheet->y = -kPeriod / 2;
+                       play(sheet, {.time = time, .y = kPeriod / 2});
                    }));
 }
 
 void CodeBackdrop::stop() {
     repeats.cancel();
-    engine->tweens.cancel(this);
+    engine->tweens.cancel(sheet);
 }
 
 } // namespace vemdrel

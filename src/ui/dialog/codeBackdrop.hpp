@@ -1,25 +1,30 @@
-// The lines of glowing code that scroll behind the dialogs of training.
+// The glowing symbols that drift down behind the profile and the dialogs of training.
 #pragma once
 
 #include "engine/timer.hpp"
+#include "engine/tween.hpp"
 #include "lib/uiEx.hpp"
 
 namespace vemdrel {
 
+/// Put it between a dialog's dim layer and its panel. It fades as the dim does, with whatever else is put into it.
 class CodeBackdrop : public Group {
 public:
-    enum class Direction { up = -1, down = 1 };
-
     CodeBackdrop();
 
-    /// Goes on until stopped, taking `time` for each repeat of the picture.
-    void scroll(double time, Direction direction);
-    void stop();
+    /// Fades in and starts a slow drift.
+    void appear(double opacity);
+    void vanish();
+    /// Takes `time` for each repeat of the picture, from now on.
+    void scroll(double time);
 
 private:
+    void stop();
     void finalize() override { stop(); }
 
+    Ref<Group> sheet;
     Timer repeats;
+    Tween fade;
 };
 
 } // namespace vemdrel

@@ -14,7 +14,7 @@ public:
     void exitScene() override;
 
 private:
-    void addEnding(const std::string& text, double x, bool isCompletedView);
+    Ref<RoundButton> addEnding(const std::string& text, double x, bool isCompletedView);
 
     Ref<Group> dialog;
 };

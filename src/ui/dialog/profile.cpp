@@ -35,13 +35,14 @@ Ref<DisplayObject> winnings(const User& user) {
     return _GROUP({}, {_IMG("img/icon/coin.png", {.x = coinX, .wh = 18}), amount});
 }
 
-/// The value starts at `valueX`, and shrinks if it would leave the screen.
+/// The value starts at `valueX`, unless it would leave the screen: then it closes up on the caption, and shrinks.
 void addLine(Group& list, double y, const std::string& caption, double valueX, const Ref<DisplayObject>& value) {
     const double captionX = isEnglish() ? _("_PROFILE_TEXT_X", 0.0) : 0;
-    _LABEL({.text = caption, .fontSize = _("_PROFILE_FONT_SIZE", getFontSize() - 1), .maxWidth = valueX - captionX - 5},
-           {.parent = &list, .x = captionX, .y = y, .anchor = {0, 0.5}, .alpha = 0.85});
-    const double scale = std::min(1.0, (_RIGHT(4) - valueX) / value->width());
-    set(value, {.parent = &list, .x = valueX, .y = y, .scale = scale});
+    const auto label = _LABEL(
+        {.text = caption, .fontSize = _("_PROFILE_FONT_SIZE", getFontSize() - 1), .maxWidth = valueX - captionX - 5},
+        {.parent = &list, .x = captionX, .y = y, .anchor = {0, 0.5}, .alpha = 0.85});
+    const double x = std::min(valueX, std::max(_RIGHT(6) - value->width(), label->boundsInParent().xMax + 7));
+    set(value, {.parent = &list, .x = x, .y = y, .scale = std::min(1.0, (_RIGHT(6) - x) / value->width())});
 }
 
 } // namespace
@@ -49,11 +50,10 @@ void addLine(Group& list, double y, const std::string& caption, double valueX, c
 void ProfileDialog::createScene() {
     motion = {.dimAlpha = 0.7, .panelFades = false};
     addDim(pressingBackButton());
-    texture = _IMG("img/ui/code.png", {.blendMode = BlendMode::add});
-    texture->setScale(std::max({1.0, _W / texture->width(), 1.5 * _H / texture->height()}));
+    code = _UI<CodeBackdrop>();
     addPanel({.image = "img/bg/3.jpg", .height = 380});
-    addBand(-165, 36);
-    addHeading(_("履歷"), "img/icon/alert.png", -165);
+    addBand(-168, 44);
+    addHeading(_("履歷"), "img/icon/alert.png", -168);
     values = _GROUP({.parent = dialog});
     addMenu();
     backButton = addButton(_("關閉"), closing());
@@ -81,8 +81,6 @@ void ProfileDialog::addMenu() {
 void ProfileDialog::willEnterScene() {
     imgOld = avatarKey();
     Dialog::willEnterScene();
-    engine->tweens.cancel(texture);
-    set(texture, {.y = -_H / 4, .alpha = 0.5});
     picture->setImg(_USER->picPath, _USER->picDir);
     picture->setName(_USER->name);
     listValues();
@@ -109,18 +107,13 @@ void ProfileDialog::listValues() {
 }
 
 void ProfileDialog::enterScene() {
-    handleCode = loop(20000, guard([this] { scrollTexture(); }));
+    code->appear(motion.dimAlpha);
     Dialog::enterScene();
-}
-
-void ProfileDialog::scrollTexture() {
-    texture->y = -_H / 4;
-    play(texture, {.time = 20000, .y = 0});
 }
 
 void ProfileDialog::exitScene() {
     if (avatarKey() != imgOld) syncUser();
-    play(texture, {.time = 500, .alpha = 0});
+    code->vanish();
     Dialog::exitScene();
 }
 

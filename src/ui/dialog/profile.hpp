@@ -1,6 +1,7 @@
 // The player's card: portrait, level, record and bonuses, and the way to the avatars, settings and achievements.
 #pragma once
 
+#include "src/ui/dialog/codeBackdrop.hpp"
 #include "src/ui/dialog/dialog.hpp"
 
 namespace vemdrel {
@@ -15,19 +16,15 @@ public:
     void willEnterScene() override;
     void enterScene() override;
     void exitScene() override;
-    void didExitScene() override { handleCode.cancel(); }
-    void destroyScene() override { handleCode.cancel(); }
     void applicationResume() override;
 
 private:
     void addMenu();
     void listValues();
-    void scrollTexture();
 
     /// The avatar at the show.
     std::pair<std::string, Dir> imgOld;
-    Ref<Image> texture;
-    Timer handleCode;
+    Ref<CodeBackdrop> code;
     Ref<Group> values;
     Ref<RoundButton> btnAchievements;
 };

@@ -8,6 +8,7 @@ void WatchMovieDialog::createScene() {
     }));
     addPanel({});
     addBand(-17, 36)->setFillColor("#000");
+    addBand(20.5, 39, 0.4);
     addIcon(-70, 52);
     addTitle({.fontSize = getFontSize(), .maxWidth = _W - 20}, {.y = -17});
     addDesc({.text = _("請留意音量大小, 以免影響他人"),

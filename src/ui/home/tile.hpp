@@ -18,7 +18,7 @@ public:
 protected:
     using MetroButton::MetroButton;
 
-    static constexpr Vec2 kTitlePadding{5, 0};
+    static Vec2 titlePadding() { return {5, _("tile_title_y", 0.0)}; }
     static double titleSize() { return _("tile_title_font_size", 26); }
 
     struct Subtitle {

@@ -32,7 +32,9 @@ bool isGiftOnOffer() {
     return _USER->showAd && _USER->lv >= _APP->lv.vungle && _USER->tutor[2] == 1 && _VUNGLE->isAdAvailable();
 }
 
-void floatAway(const Ref<DisplayObject>& notice, double pause, double height, double alpha) {
+/// On the stage, where the flares cannot cover it.
+void floatAway(const Ref<DisplayObject>& notice, Vec2 from, double pause, double height, double alpha) {
+    set(notice, {.parent = engine->screen.stage, .x = from.x, .y = from.y - 10});
     play(notice, {.delay = pause, .time = 1000, .y = notice->y - height, .alpha = alpha, .onComplete = [notice] {
                       notice->removeSelf();
                   }});
@@ -45,7 +47,7 @@ TileBank::TileBank()
                          .imgScale = 0.5,
                          .text = _("銀行"),
                          .fontSize = titleSize(),
-                         .padding = kTitlePadding}),
+                         .padding = titlePadding()}),
       coins(burst("emitterBank", {"ptBank", 30, 500})), flares(burst("emitterBankFlare", {"ptBankFlare", 50, 300})),
       upgrades(userEvents->bankUpgraded.subscribe(guard([this] { levelup(); }))) {
     loadSound("coin", "sound/coin.mp3");
@@ -111,15 +113,11 @@ void TileBank::showHarvestAnimation(double amount) {
     coins->origin = flares->origin = onScreen;
     flares->start();
     if (amount > 0) {
-        const auto gain = _BITMAP_LABEL({.text = "@ +" + numberText(amount), .fontSize = 36},
-                                        {.parent = engine->screen.stage, .x = onScreen.x, .y = onScreen.y - 10});
-        floatAway(gain, 100, 50, 0.8);
+        floatAway(_BITMAP_LABEL({.text = "@ +" + numberText(amount), .fontSize = 36}), onScreen, 100, 50, 0.8);
         playSound("coin");
         coins->start();
     } else {
-        const auto warning = _IMG(_("language/zh_tw/bankWarning.png"),
-                                  {.parent = storyboard->hud, .x = x, .y = y - 10, .scale = 0.32, .alpha = 0.7});
-        floatAway(warning, 0, 70, 1);
+        floatAway(_IMG(_("language/zh_tw/bankWarning.png"), {.scale = 0.32, .alpha = 0.7}), onScreen, 0, 70, 1);
         playSound("rival_wrong");
     }
 }

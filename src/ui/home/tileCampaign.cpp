@@ -49,7 +49,7 @@ TileCampaign::TileCampaign()
             .imgScale = 0.41,
             .imgAnchor = {0.5, 0},
             .fontSize = 22,
-            .padding = kTitlePadding,
+            .padding = titlePadding(),
             .color = kSponsorPink,
             .alphaShadow = 0.3,
             .onRelease = openNextBoss}) {

@@ -11,7 +11,7 @@ TileCampaignXmas::TileCampaignXmas(Options options)
             .imgOffset = {20, 0},
             .text = _("聖誕派對"),
             .fontSize = 22,
-            .padding = kTitlePadding}),
+            .padding = titlePadding()}),
       data(std::move(options.data)) {
     opt.onRelease = guard([this] { openNextBoss(); });
     addSubtitle({.text = "CHRISTMAS PARTY", .spacing = 0.7, .y = 31});

@@ -18,7 +18,7 @@ TileFriends::TileFriends()
             .imgOffset = {20, -50},
             .text = _("好友"),
             .fontSize = titleSize(),
-            .padding = kTitlePadding,
+            .padding = titlePadding(),
             .isAutoCancel = false,
             .onRelease = openFriends}) {
     addSubtitle({.text = _("FRIENDS"), .spacing = _("friends_letter_spacing", 2.4)});

@@ -15,7 +15,7 @@ TilePlay::TilePlay()
             .imgScale = 0.55,
             .text = _("挑戰"),
             .fontSize = 48,
-            .padding = kTitlePadding,
+            .padding = titlePadding(),
             .isAutoCancel = false,
             .onRelease = openStageList}) {
     // Keeps the lettering clear of the landmarks, which grow into it.

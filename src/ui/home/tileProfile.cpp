@@ -17,7 +17,7 @@ TileProfile::TileProfile()
             .imgOffset = {0, -50},
             .text = _("履歷"),
             .fontSize = titleSize(),
-            .padding = kTitlePadding,
+            .padding = titlePadding(),
             .onRelease = openProfile}) {
     addSubtitle({.text = _("PROFILE"), .spacing = _("profile_letter_spacing", 2.5)});
 }

@@ -22,7 +22,7 @@ TileTraining::TileTraining()
                              .imgScale = 0.3,
                              .text = _("技能"),
                              .fontSize = titleSize(),
-                             .padding = kTitlePadding,
+                             .padding = titlePadding(),
                              .isAutoCancel = false}) {
     opt.onRelease = guard([this] { onTap(); });
     addSubtitle({.text = _("SKILL"), .spacing = _("skill_letter_spacing", 6), .y = _("subtitle_bank_y", 36)});

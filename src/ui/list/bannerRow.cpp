@@ -32,14 +32,14 @@ void BannerRow::setLocked(bool isLocked) {
     banner->effect = {isLocked ? kGrayscaleFilter : ""};
 }
 
-void BannerRow::addVeil() {
+void BannerRow::addVeil(Vec2 padlock) {
     lock = _GROUP({.parent = this});
     _RECT({.parent = lock, .w = size().x + 4, .h = size().y + 4, .bg = {0, 0, 0, 180}});
-    _IMG("img/ui/lock.png", {.parent = lock, .y = -12, .wh = 32});
+    _IMG("img/ui/lock.png", {.parent = lock, .x = padlock.x, .y = padlock.y, .wh = 32});
 }
 
-Ref<Text> BannerRow::addVeilText(const std::string& text, const std::string& font) {
-    return _LABEL({.text = text, .font = font, .fontSize = 13}, {.parent = lock, .y = 14});
+Ref<Text> BannerRow::addVeilText(const std::string& text, const std::string& font, Vec2 place) {
+    return _LABEL({.text = text, .font = font, .fontSize = 13}, {.parent = lock, .x = place.x, .y = place.y});
 }
 
 } // namespace vemdrel

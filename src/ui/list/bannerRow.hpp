@@ -21,10 +21,9 @@ protected:
     double left(double inset) const { return inset - size().x / 2; }
     double right(double inset) const { return size().x / 2 - inset; }
     void setLocked(bool isLocked);
-    /// Darkens all that the row holds so far, under a padlock.
-    void addVeil();
-    /// A line under the padlock.
-    Ref<Text> addVeilText(const std::string& text, const std::string& font);
+    /// Darkens all that the row holds so far, under a padlock at that place.
+    void addVeil(Vec2 padlock);
+    Ref<Text> addVeilText(const std::string& text, const std::string& font, Vec2 place);
 
     bool isLock = true;
     Ref<Image> banner;

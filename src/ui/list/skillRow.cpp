@@ -21,8 +21,8 @@ SkillRow::SkillRow(Options options) : BannerRow("img/city/rome_b.jpg", 80), skil
         {.font = font, .fontSize = fontSize - 3, .color = "#eee", .maxWidth = textWidth, .shadowColor = {0, 0, 0, 150}},
         {.parent = this, .x = left(71), .y = 5, .anchor = {0, 0.5}});
     set(cover, {.alpha = 0.3, .toFront = true});
-    addVeil();
-    addVeilText(__("等級 %d 解鎖", skill.lv), font)->y = 28;
+    addVeil({left(35), -11});
+    addVeilText(__("等級 %d 解鎖", skill.lv), font, {0, 29});
 }
 
 void SkillRow::addBand(const std::string& font) {

@@ -33,9 +33,11 @@ StageRow::StageRow(Options options) : BannerRow(options.stage.imgBanner, 90), da
                               {.parent = this, .x = left(kTextInset), .y = 8, .anchor = {0, 0.5}, .alpha = 0.9});
     addFeeLine(font, fontSize);
 
-    addVeil();
-    labelUnlock = addVeilText(data.id <= 2 ? __("等級 %d 解鎖", 2) : _("尚未解鎖"), font);
-    labelGoldNotEnough = addVeilText(_("入場費:") + " " + formatMoney(data.bet), font);
+    // Clear of the lettering, which stays readable under the veil.
+    const double veilX = right(80);
+    addVeil({veilX, -14});
+    labelUnlock = addVeilText(data.id <= 2 ? __("等級 %d 解鎖", 2) : _("尚未解鎖"), font, {veilX, 12});
+    labelGoldNotEnough = addVeilText(_("入場費:") + " " + formatMoney(data.bet), font, {veilX, 12});
 }
 
 void StageRow::addBossBadge() {
