@@ -87,15 +87,20 @@ void BitmapText::setSpacing(double newSpacing) {
 Bounds BitmapText::localBounds() const { return anchored({line().width, fontSize}); }
 
 void BitmapText::draw(Canvas& canvas) const {
+    if (shadow) drawLine(canvas, shadow->offset, shadow->color);
+    drawLine(canvas, {}, color());
+}
+
+void BitmapText::drawLine(Canvas& canvas, Vec2 offset, Color tint) const {
     const Bounds box = localBounds();
     const double scale = fontSize / font->lineHeight;
     for (const auto& piece : line().pieces) {
-        const Vec2 pen{box.xMin + piece.x, box.yMin};
+        const Vec2 pen = Vec2{box.xMin + piece.x, box.yMin} + offset;
         if (piece.run)
-            piece.run->draw(canvas, pen + Vec2{0, font->baseline * scale - piece.run->baseline()}, color());
+            piece.run->draw(canvas, pen + Vec2{0, font->baseline * scale - piece.run->baseline()}, tint);
         else
             canvas.fill(Transform::placing(pen, {scale, scale})(piece.glyph->box), 0,
-                        {.color = color(), .texture = font->sheet.get(), .source = piece.glyph->source});
+                        {.color = tint, .texture = font->sheet.get(), .source = piece.glyph->source});
     }
 }
 

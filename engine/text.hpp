@@ -80,6 +80,13 @@ public:
     /// Extra room between glyphs, in pixels of a 64-pixel line.
     void setSpacing(double spacing);
 
+    /// A copy of the line beneath it, which adds nothing to its bounds.
+    struct Shadow {
+        Color color;
+        Vec2 offset;
+    };
+    std::optional<Shadow> shadow;
+
     Bounds localBounds() const override;
     void draw(Canvas& canvas) const override;
 
@@ -87,6 +94,7 @@ private:
     struct Line;
     void invalidate() override;
     const Line& line() const;
+    void drawLine(Canvas& canvas, Vec2 offset, Color tint) const;
 
     Ref<const BitmapFont> font;
     double fontSize;

@@ -7,6 +7,7 @@
 #include "src/ui/lookup/lookupAnimation.hpp"
 #include "src/ui/lookup/playerPanel.hpp"
 #include "src/ui/lookup/searcher.hpp"
+#include "src/ui/matchMusic.hpp"
 #include "src/ui/missingQuestions.hpp"
 #include "src/ui/statusBar.hpp"
 
@@ -41,8 +42,7 @@ bool fetchRivalName(Game& game) {
 } // namespace
 
 void LookupScene::createScene() {
-    loadMusic("play", "sound/play.mp3");
-    loadMusic("play_boss", "sound/play_boss.mp3");
+    loadMatchMusic();
     bg = _GROUP({}, {
                         _IMG("img/bg/lookup.jpg", {.w = _MW, .h = _MH}),
                         searcher = _UI<Searcher>({.y = _H / 4}),
@@ -72,7 +72,7 @@ void LookupScene::willEnterScene() {
     set(iconAlert, {.y = _H / 4, .alpha = 0});
     set(labelDesc, {.alpha = 0, .isVisible = true});
     btnCancel->isVisible = false;
-    btnCancel->setText(_("取消"));
+    btnCancel->setText(_("取消 "));
     if (!_GM->game) return;
 
     panelUser->picture->setImg(_USER->picPath, _USER->picDir);
@@ -138,8 +138,7 @@ void LookupScene::playOpening() {
     play(this, {.time = 200, .y = 0});
     _WAIT(110);
 
-    playMusic(game->stage.music.value_or(_GM->isBossBattle() ? "play_boss" : "play"),
-              {.volume = 0.6, .rewind = true, .fadein = 1000});
+    playMatchMusic();
     lookupAnimation->play(game->stage.reward);
     storyboard->gotoScene("room", SceneEffect::waitBack, 3000);
 }

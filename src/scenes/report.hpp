@@ -54,7 +54,6 @@ private:
     void rivalLeave();
     void cancelRobotTimers();
     void showRematchNote(const std::string& text);
-    void openChat();
     void onRematchPress();
     void rematch();
     void startRematch();

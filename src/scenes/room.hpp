@@ -49,6 +49,8 @@ private:
     // layout.cpp
     void addSponsor();
     void addPortraits();
+    /// The action of whatever opens the chat picker.
+    Action chatting();
     void addQuestion(double lineY);
     void addAnswers(double buttonHeight);
     void addEffects();
@@ -86,7 +88,6 @@ private:
     void hideMarks();
 
     // chat.cpp
-    void openChat();
     void showTutorHint();
     void remarkWhileThinking();
     void reactToAnswers();

@@ -6,6 +6,7 @@
 #include "src/match/_GM.hpp"
 #include "src/player/_USER.hpp"
 #include "src/ui/dialog/collect.hpp"
+#include "src/ui/report/contestant.hpp"
 
 #include <set>
 
@@ -123,7 +124,7 @@ TEST_F(Results, CancelAtTheLastMomentEitherCancelsForFreeOrComesTooLate) {
         start();
         const auto& [boss, stage] = _CAMPAIGN->data[1];
         search({.stage = stage, .rivalAI = boss.ai, .lookup = Lookup{.delay = 2000}, .boss = boss});
-        waitFor("the search", [&] { return std::ranges::count(texts(), _("取消")) > 0; });
+        waitFor("the search", [&] { return std::ranges::count(texts(), _("取消 ")) > 0; });
         wait(1870 + frames * 1000.0 / 60);
         tapAt(0, _BOTTOM(30));
         wait(2000);
@@ -181,6 +182,29 @@ TEST_F(Results, RematchOffersTheExchangeWhenGoldIsShort) {
     scene("room");
     EXPECT_EQ(saved("gold"), 900);
     EXPECT_EQ(saved("gem"), 0);
+}
+
+TEST_F(Results, PortraitFollowsAnAvatarChosenFromTheStatusBar) {
+    start();
+    skipToResults(against(allTimeout));
+    scene("report");
+    tap("LV:4");
+    tap("Avatar");
+    scene("ui.dialog.avatarList");
+    wait(200);
+    tapAt(40, -45);
+    tap("Close");
+    scene("report");
+
+    ASSERT_NE(_USER->picPath, "img/avatar/m/1.png");
+    const auto showsAvatar = [](const Ref<DisplayObject>& part) {
+        const auto shape = std::dynamic_pointer_cast<Shape>(part);
+        return shape && shape->texture == loadImage(_USER->picPath);
+    };
+    EXPECT_TRUE(std::ranges::any_of(storyboard->displayScene->children(), [&](const auto& part) {
+        const auto portrait = std::dynamic_pointer_cast<Contestant>(part);
+        return portrait && portrait->x < 0 && std::ranges::any_of(portrait->children(), showsAvatar);
+    }));
 }
 
 TEST_F(Results, LevelupAndBossPassEachPayOnce) {

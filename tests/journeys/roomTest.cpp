@@ -184,6 +184,9 @@ TEST_F(InRoom, NineteenSecondsAwayAreForgivenButNotTwentyOrAClockSetBack) {
         tap("End match");
         scene("report");
         EXPECT_TRUE(sees(_("比賽中斷")));
+        EXPECT_TRUE(sees("I win by default!"));
+        tap("Rematch");
+        until("Your rival has left");
     }
     EXPECT_EQ(stored("user.es")["lose"], 2);
 }

@@ -5,7 +5,6 @@
 #include "src/match/_GM.hpp"
 #include "src/player/_USER.hpp"
 #include "src/ui/dialog/alert.hpp"
-#include "src/ui/dialog/chat.hpp"
 #include "src/ui/payCost.hpp"
 #include "src/ui/report/contestant.hpp"
 #include "src/ui/report/rewards.hpp"
@@ -59,13 +58,6 @@ void ReportScene::showRematchNote(const std::string& text) {
     btnReamtch->isVisible = false;
     labelRematch->setText(text);
     set(labelRematch, {.alpha = 0.7, .isVisible = true});
-}
-
-void ReportScene::openChat() {
-    storyboard->showOverlay<ChatDialog>({.onChatPress = guard([this](Dialog& picker, const std::string& text, int) {
-                                             picker.hide();
-                                             pictureUser->chatBubble->show(text);
-                                         })});
 }
 
 void ReportScene::onRematchPress() {

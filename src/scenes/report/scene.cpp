@@ -6,6 +6,7 @@
 #include "src/match/testMatch.hpp"
 #include "src/player/_USER.hpp"
 #include "src/ui/_TUTOR.hpp"
+#include "src/ui/dialog/chat.hpp"
 #include "src/ui/missingQuestions.hpp"
 #include "src/ui/report/contestant.hpp"
 #include "src/ui/report/rewardAnimation.hpp"
@@ -57,7 +58,7 @@ void ReportScene::createScene() {
 void ReportScene::buildBackground() {
     bg = _GROUP({}, {
                         _IMG("img/bg/3.jpg", {.w = _MW, .h = _MH}),
-                        _IMG("img/ui/code.png", {.w = 320, .h = 814, .alpha = 0.2}),
+                        _IMG("img/ui/code.png", {.w = 320, .h = 814, .scale = _W / 320, .alpha = 0.2}),
                     });
     winFlare = engine->particles->createEmitter(
         "emitterReportWin", {.parent = bg, .loops = true, .emissions = {{"ptReportWin", 2, Particles::kEndless}}});
@@ -76,7 +77,7 @@ void ReportScene::buildVerdict() {
 }
 
 void ReportScene::buildPortraits() {
-    pictureUser = _UI<Contestant>({Side::user}, {.onRelease = guard([this] { openChat(); })});
+    pictureUser = _UI<Contestant>({Side::user}, {.onRelease = guard([this] { openChat(pictureUser->chatBubble); })});
     pictureRival = _UI<Contestant>({Side::rival}, {});
     // The profile, and with it the avatar picker, can be opened from the status bar.
     saves = userEvents->saved.subscribe(guard([this](bool) {

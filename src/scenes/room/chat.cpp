@@ -1,5 +1,3 @@
-#include "src/ui/dialog/chat.hpp"
-
 #include "src/data/_CHAT.hpp"
 #include "src/match/_GM.hpp"
 #include "src/player/_USER.hpp"
@@ -14,13 +12,6 @@ int rivalChatRate() { return _GM->game->rivalAI ? _GM->game->rivalAI->chatRate :
 bool oneIn(int chances) { return dice(1, chances) == chances; }
 
 } // namespace
-
-void Room::openChat() {
-    storyboard->showOverlay<ChatDialog>({.onChatPress = guard([this](Dialog& picker, const std::string& line, int) {
-                                             picker.hide();
-                                             user.picture->chatBubble->show(line);
-                                         })});
-}
 
 void Room::showTutorHint() {
     const Numbered<std::string> hints{_("回答要對也要快"), _("點頭像可以對話"), _("左右兩邊是總分"),

@@ -4,6 +4,7 @@
 #include "src/scenes/room.hpp"
 #include "src/ui/_TUTOR.hpp"
 #include "src/ui/dialog/chat.hpp"
+#include "src/ui/matchMusic.hpp"
 #include "src/ui/missingQuestions.hpp"
 #include "src/ui/room/answerButton.hpp"
 #include "src/ui/room/clock.hpp"
@@ -79,12 +80,10 @@ void Room::clearLastMatch() {
 
 void Room::dressForMatch() {
     const Game& game = *_GM->game;
-    const bool isBoss = _GM->isBossBattle();
-    playMusic(game.stage.music.value_or(isBoss ? "play_boss" : "play"),
-              {.volume = 0.6, .rewind = true, .fadein = 1000});
+    playMatchMusic();
     backgroundImg->setImg(game.stage.imgBg);
-    backgroundFilter->setImg(isBoss && !game.isKeepNormalColor ? "img/ui/room_shadow_boss.png"
-                                                               : "img/ui/room_shadow.png");
+    backgroundFilter->setImg(_GM->isBossBattle() && !game.isKeepNormalColor ? "img/ui/room_shadow_boss.png"
+                                                                            : "img/ui/room_shadow.png");
 
     user.picture->setName(getUserName());
     user.picture->setImg(_USER->picPath, _USER->picDir);

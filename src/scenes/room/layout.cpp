@@ -1,4 +1,6 @@
 #include "src/scenes/room.hpp"
+#include "src/ui/dialog/chat.hpp"
+#include "src/ui/matchMusic.hpp"
 #include "src/ui/room/answerButton.hpp"
 #include "src/ui/room/clock.hpp"
 #include "src/ui/room/combo.hpp"
@@ -12,7 +14,7 @@
 namespace vemdrel {
 
 void Room::createScene() {
-    for (const std::string name : {"play", "play_boss"}) loadMusic(name, "sound/" + name + ".mp3");
+    loadMatchMusic();
     for (const std::string name : {"hit", "user_wrong", "user_correct", "rival_wrong", "rival_correct"})
         loadSound(name, "sound/" + name + ".mp3");
 
@@ -24,25 +26,29 @@ void Room::createScene() {
     rival.scoreBar = _UI<ScoreBar>({.height = barHeight}, {.bottom = _BOTTOM(30)});
     addSponsor();
     addPortraits();
-    addQuestion(_TOP(60 + (_H - 60 - barHeight) / 2 + 30));
+    const double questionY = _TOP(60 + (_H - 60 - barHeight) / 2 + 30);
+    addQuestion(questionY);
     addAnswers((barHeight - 40) / 4);
-    combo = _UI<ComboBanner>({.y = _TOP(180)});
+    combo = _UI<ComboBanner>({.y = questionY});
     clock = _UI<RoundClock>({.y = _TOP(50), .onRelease = guard([this] { askToGiveUp(); })});
     addEffects();
 }
 
 void Room::addSponsor() {
-    imgVendor = _IMG({}, {.y = _TOP(125), .scale = 0.4});
+    imgVendor = _IMG({}, {.y = _TOP(125)});
     rectVender = _ROUND_RECT({}, {.y = _BOTTOM(20), .w = 190, .h = 20, .bg = {0, 0, 0, 190}});
     labelVendor = _LABEL({.fontSize = getFontSize() - 3, .maxWidth = 180}, {.y = _BOTTOM(20)});
 }
 
 void Room::addPortraits() {
-    user.picture = _UI<RoomPortrait>({.side = ChatBubble::Style::left},
-                                     {.scale = 0.7, .onRelease = guard([this] { openChat(); })});
+    user.picture = _UI<RoomPortrait>({.side = ChatBubble::Style::left}, {.scale = 0.7, .onRelease = chatting()});
     rival.picture = _UI<RoomPortrait>({.side = ChatBubble::Style::right}, {.scale = 0.7});
     rival.picture->flipImg();
     thinking = _UI<ThinkingIcon>({.x = _RIGHT(16), .y = _TOP(18), .isVisible = false});
+}
+
+Action Room::chatting() {
+    return guard([this] { openChat(user.picture->chatBubble); });
 }
 
 void Room::addQuestion(double lineY) {
@@ -56,9 +62,7 @@ void Room::addQuestion(double lineY) {
     labelCategory = _UI<CategoryTag>({.y = lineY - 45});
     labelRoundPlus = _SHADOW_LABEL({.text = _("分數 2 倍"), .fontSize = getFontSize() + 7, .shadowColor = shadow},
                                    {.y = lineY + 40});
-    _RECT({.y = lineY, .w = _W, .h = 120, .isVisible = false, .isHitTestable = true, .onRelease = guard([this] {
-                                                                                         openChat();
-                                                                                     })});
+    _RECT({.y = lineY, .w = _W, .h = 120, .isVisible = false, .isHitTestable = true, .onRelease = chatting()});
 }
 
 void Room::addAnswers(double buttonHeight) {

@@ -59,6 +59,8 @@ void Room::setQuestion(const Quiz& quiz) {
     labelCategory->setText(quiz.c2);
     const std::string& source = _GM->game->stage.quizSrc;
     imgVendor->setImg(quizLogoPath(source.empty() ? i18n->getLanguage() : source, quiz).value_or(""), Dir::tmp);
+    // It stands between the two speech bubbles, which reach 112 in from the edges.
+    imgVendor->setScale(std::min(0.4, (_W - 2 * 112) / std::max(imgVendor->width(), 1.0)));
     labelVendor->setText(quiz.vx.empty() ? __("本題由「%s」提供", quiz.v) : quiz.vx);
 }
 

@@ -42,7 +42,8 @@ void BossPassDialog::willEnterScene() {
     desc->setText(boss.lose.empty() ? "" : pick(boss.lose));
     Dialog::willEnterScene();
     bg->alpha = 0.9;
-    startTurning();
+    stopTurning();
+    turns = spin(bg, 20000);
 }
 
 void BossPassDialog::enterScene() {
@@ -55,19 +56,9 @@ void BossPassDialog::exitScene() {
     Dialog::exitScene();
 }
 
-void BossPassDialog::startTurning() {
-    constexpr double kTurnTime = 20000;
-    stopTurning();
-    turns = loop(kTurnTime, guard([this] {
-                     turn.cancel();
-                     bg->rotation = 0;
-                     turn = play(bg, {.time = kTurnTime, .rotation = 360});
-                 }));
-}
-
 void BossPassDialog::stopTurning() {
     turns.cancel();
-    turn.cancel();
+    engine->tweens.cancel(bg);
 }
 
 } // namespace vemdrel

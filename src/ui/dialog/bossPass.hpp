@@ -28,7 +28,6 @@ public:
 
 private:
     void addReward(double x);
-    void startTurning();
     void stopTurning();
 
     Ref<Image> pattern;
@@ -36,7 +35,6 @@ private:
     Ref<BitmapText> gems;
     Ref<Figure> figure;
     Timer turns;
-    Tween turn;
 };
 
 } // namespace vemdrel

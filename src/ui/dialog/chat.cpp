@@ -3,6 +3,7 @@
 #include "lib/ui/_SCROLLVIEW.hpp"
 #include "src/data/_CHAT.hpp"
 #include "src/player/_USER.hpp"
+#include "src/ui/chatBubble.hpp"
 
 namespace vemdrel {
 namespace {
@@ -15,6 +16,7 @@ void ChatDialog::createScene() {
     addDim(pressingBackButton());
     bg->setFillColor("#000");
     addPanel({.width = kRow.x, .height = 400, .lineY = 142});
+    addBand(-184.5, 31, 0.45)->setFillColor("#000");
     _LABEL({.text = _("對話 (清單可以捲動)"), .fontSize = 13, .maxWidth = kRow.x - 20},
            {.parent = dialog, .y = -185, .alpha = 0.7});
     scrollView = _SCROLLVIEW(
@@ -58,6 +60,14 @@ void ChatDialog::addRow(int id) {
     scrollView->addRow(row, light, guard([this, id] {
                            if (const auto onChatPress = params.onChatPress) onChatPress(*this, _CHAT->data[id], id);
                        }));
+}
+
+void openChat(const Ref<ChatBubble>& bubble) {
+    const auto say = [bubble](Dialog& picker, const std::string& line, int) {
+        picker.hide();
+        bubble->show(line);
+    };
+    storyboard->showOverlay<ChatDialog>({.onChatPress = say});
 }
 
 } // namespace vemdrel

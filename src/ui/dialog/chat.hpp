@@ -5,6 +5,7 @@
 
 namespace vemdrel {
 
+class ChatBubble;
 class ListView;
 
 class ChatDialog : public Dialog {
@@ -27,5 +28,8 @@ private:
 
     Ref<ListView> scrollView;
 };
+
+/// Opens the picker, and puts the picked line into the bubble.
+void openChat(const Ref<ChatBubble>& bubble);
 
 } // namespace vemdrel

@@ -19,6 +19,7 @@ RoundClock::RoundClock() {
     imgRival = addRing(Color::fractions(1, 0.4, 0.2), BlendMode::add);
     imgUser = addRing(Color::fractions(0.2, 0.4, 1), BlendMode::add);
     label = _BITMAP_LABEL({.font = "flat", .fontSize = 44}, {.parent = this, .y = -1});
+    label->shadow = {{0, 0, 0, 100}, {0, 2}};
     reset();
 }
 

@@ -23,6 +23,7 @@ ComboBanner::ComboBanner() {
     title = _GROUP({.parent = this, .y = 2});
     _IMG(_("language/zh_tw/combo.png"), {.parent = title, .scale = 0.4, .blendMode = BlendMode::add});
     counter = _BITMAP_LABEL({.font = "mono", .color = "#ffa"}, {.parent = title, .x = _("combo_animation_x", 46.0)});
+    counter->shadow = {{0, 0, 0, 120}, {0, 4}};
 }
 
 void ComboBanner::show(int run) {

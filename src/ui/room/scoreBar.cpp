@@ -8,7 +8,7 @@ namespace {
 
 constexpr Vec2 kBar{13, 220};
 /// What the number may take of the screen's width: the bar stands 20 from the edge.
-constexpr double kLabelRoom = 37;
+constexpr double kLabelRoom = 34;
 
 } // namespace
 
@@ -26,6 +26,7 @@ ScoreBar::ScoreBar(const Options& options) {
     _IMG("img/ui/scoreBarBorder.png", {.parent = this, .w = 49, .h = 266, .alpha = 0.4, .blendMode = BlendMode::add});
     label =
         _BITMAP_LABEL({.text = "1200", .font = "flat", .fontSize = 36, .color = "#eee"}, {.parent = this, .y = -137});
+    label->shadow = {{0, 0, 0, 100}, {0, 2}};
     setScale(options.height / height());
 }
 
