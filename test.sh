@@ -6,4 +6,6 @@ cd "$(dirname "$0")"
 
 tools/setup.sh
 tools/build.sh release
+# Every save is synced, and the tests make thousands.
+[ ! -w /dev/shm ] || export TMPDIR="${TMPDIR:-/dev/shm}"
 exec ctest --preset release --parallel "$(nproc)" "$@"

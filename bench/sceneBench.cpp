@@ -92,7 +92,6 @@ private:
     void endFrame() {
         spent += millisecondsOf([this] { drawn += renderer.render(kWindow) ? 1 : 0; });
         Renderer::finish();
-        if (spent > 8 && getenv("SLOW")) fmt::print("{:.1f} ms at {:.0f} in {}\n", spent, engine->now(), Driver::top());
         mostDrawCalls = std::max(mostDrawCalls, renderer.statistics().drawCalls);
         worst = std::max(worst, spent);
         sample.push_back(std::exchange(spent, 0));

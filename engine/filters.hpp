@@ -44,6 +44,8 @@ public:
         return found == filters.end() ? nullptr : &found->second;
     }
 
+    const std::map<std::string, Filter>& all() const { return filters; }
+
 private:
     std::map<std::string, Filter> filters;
 };

@@ -46,7 +46,7 @@ nlohmann::json readJson(const std::string& path) { return nlohmann::json::parse(
 
 BitmapFont readBitmapFont(const std::string& name, const nlohmann::json& metrics) {
     const Vec2 size{metrics.at("width"), metrics.at("height")};
-    BitmapFont font{.sheet = engine->textures.resource("font/" + name + ".png", size),
+    BitmapFont font{.sheet = std::make_shared<Texture>(size, engine->resourceDirectory, "font/" + name + ".png"),
                     .lineHeight = metrics.at("lineHeight"),
                     .baseline = metrics.at("baseline"),
                     .em = metrics.at("em")};

@@ -1,6 +1,7 @@
 #include "engine/renderer.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/filters.hpp"
 #include "engine/render/program.hpp"
 
 #include <GLES2/gl2.h>
@@ -17,6 +18,26 @@ void checkGl() {
 #ifndef NDEBUG
     if (const GLenum error = glGetError()) throw std::runtime_error("GL error " + std::to_string(error));
 #endif
+}
+
+/// Drivers compile a shader when it is first drawn with. This draws with each of them, too faintly to be seen, so that
+/// it happens during start-up and not in the middle of a motion.
+void rehearse(Canvas& canvas) {
+    Shape speck(2, 2);
+    speck.alpha = 1e-4;
+    speck.blendMode = BlendMode::screen;
+    canvas.draw(speck);
+
+    speck.blendMode = BlendMode::normal;
+    speck.mask = {std::make_shared<Texture>(Vec2{1, 1}, Bitmap(4, 4))};
+    canvas.draw(speck);
+
+    speck.mask.reset();
+    speck.texture = std::make_shared<Texture>(Vec2{1, 1}, Bitmap(3, 3));
+    for (const auto& [name, filter] : engine->filters->all()) {
+        speck.effect = {name};
+        canvas.draw(speck);
+    }
 }
 
 /// While it lives, drawing goes to a texture.
@@ -47,35 +68,58 @@ struct Renderer::State {
     TextureStore textures;
     std::map<std::pair<const Filter*, bool>, Program> programs;
     DrawList next, shown;
-    std::uint64_t shownRevision = 0;
     std::optional<Vec2> shownWindow;
     Statistics statistics;
+    std::size_t filtersRehearsed = 0;
+    Subscription openings =
+        engine->textures.opened.subscribe([this](const auto& texture) { textures.expect(texture); });
+
+    bool render(Vec2 windowSize, bool isPatient) {
+        const Letterbox box(engine->screen.size, windowSize);
+        const auto revision = textures.revision();
+        textures.beginFrame(isPatient);
+        Canvas canvas(next, textures, box.viewport.size(), box.density);
+        canvas.draw(engine->screen.root());
+        if (!isPatient &&
+            std::exchange(filtersRehearsed, engine->filters->all().size()) != engine->filters->all().size())
+            rehearse(canvas);
+
+        // Comparing the triangles costs far less than drawing them, and leaves display objects plain data.
+        const bool isSame = shownWindow == windowSize && revision == textures.revision() && next == shown;
+        textures.endFrame();
+        engine->textureMemoryUsed = textures.bytes();
+        if (isSame) return false;
+        std::swap(next, shown);
+        shownWindow = windowSize;
+        submit(box.viewport);
+        return true;
+    }
 
     void submit(const Bounds& viewport) {
         glViewport(whole(viewport.xMin), whole(viewport.yMin), whole(viewport.width()), whole(viewport.height()));
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        statistics = {.vertices = static_cast<int>(shown.vertices.size())};
-        if (shown.vertices.empty()) return;
+        draw(shown, viewport.size());
+        statistics = {static_cast<int>(shown.batches.size()), static_cast<int>(shown.vertices.size())};
+        checkGl();
+    }
 
-        const Vertex& first = shown.vertices.front();
+    void draw(const DrawList& list, Vec2 viewport) {
+        if (list.vertices.empty()) return;
+        const Vertex& first = list.vertices.front();
         glVertexAttribPointer(Program::position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
         glVertexAttribPointer(Program::uv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
         glVertexAttribPointer(Program::color, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.r);
         int start = 0;
-        for (const auto& [state, count] : shown.batches) {
+        for (const auto& [state, count] : list.batches) {
             const bool isMasked = state.maskTexture != 0;
-            programs.try_emplace({state.filter, isMasked}, state.filter, isMasked)
-                .first->second.use(state, viewport.size());
+            programs.try_emplace({state.filter, isMasked}, state.filter, isMasked).first->second.use(state, viewport);
             glDrawArrays(GL_TRIANGLES, std::exchange(start, start + count), count);
-            ++statistics.drawCalls;
         }
-        checkGl();
     }
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {
-    engine->textures.decodesAhead = true;
 #ifdef M_MMAP_THRESHOLD
     // Left to itself, glibc learns to keep freed blocks of a picture's size, once for each thread that has decoded one.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
@@ -86,22 +130,8 @@ Renderer::Renderer() : state(std::make_unique<State>()) {
 
 Renderer::~Renderer() = default;
 
-bool Renderer::render(Vec2 windowSize) {
-    const Letterbox box(engine->screen.size, windowSize);
-    state->textures.beginFrame();
-    Canvas(state->next, state->textures, box.viewport.size(), box.density).draw(engine->screen.root());
-
-    // Comparing the triangles costs far less than drawing them, and leaves display objects plain data.
-    const bool isSame = state->shownWindow == windowSize && state->shownRevision == state->textures.revision() &&
-                        state->next == state->shown;
-    if (isSame) return false;
-    std::swap(state->next, state->shown);
-    state->shownWindow = windowSize;
-    state->shownRevision = state->textures.revision();
-    engine->textureMemoryUsed = state->textures.bytes();
-    state->submit(box.viewport);
-    return true;
-}
+// The first picture in a window has no earlier one to stand in for what is late.
+bool Renderer::render(Vec2 windowSize) { return state->render(windowSize, !state->shownWindow); }
 
 void Renderer::invalidate() { state->shownWindow.reset(); }
 

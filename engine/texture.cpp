@@ -94,19 +94,39 @@ Bitmap Bitmap::halved() const {
     return half;
 }
 
+struct Texture::Source {
+    std::function<std::optional<Bitmap>()> makePixels;
+    std::string name;
+    std::future<std::optional<Bitmap>> decoding;
+};
+
+Texture::Texture(Vec2 size, const std::string& directory, const std::string& name)
+    : naturalSize(size), serial(++texturesMade),
+      source(std::make_shared<Source>(Source{[path = directory + "/" + name] { return Bitmap::load(path); }, name})) {}
+
 Texture::Texture(Vec2 size, std::function<Bitmap()> makePixels)
-    : naturalSize(size), serial(++texturesMade), makePixels(std::move(makePixels)) {}
+    : naturalSize(size), serial(++texturesMade), source(std::make_shared<Source>(Source{std::move(makePixels)})) {}
 
 Texture::Texture(Vec2 size, Bitmap pixels) : naturalSize(size), serial(++texturesMade), bitmap(std::move(pixels)) {}
 
+void Texture::prepare() {
+    if (!bitmap && !source->decoding.valid()) source->decoding = std::async(std::launch::async, source->makePixels);
+}
+
+bool Texture::isBeingPrepared() const {
+    return source && source->decoding.valid() &&
+           source->decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 const Bitmap& Texture::pixels() {
-    if (!bitmap) bitmap = makePixels();
-    if (bitmap->empty()) bitmap = Bitmap(1, 1);
+    if (!bitmap) bitmap = source->decoding.valid() ? source->decoding.get() : source->makePixels();
+    if (!bitmap) engine->resourceMissing.emit(source->name);
+    if (!bitmap || bitmap->empty()) bitmap = Bitmap(1, 1);
     return *bitmap;
 }
 
 void Texture::releasePixels() {
-    if (makePixels) bitmap.reset();
+    if (source) bitmap.reset();
 }
 
 TextureCache::TextureCache(std::string resourceDirectory) : directory(std::move(resourceDirectory)) {
@@ -121,22 +141,12 @@ Ref<Texture> TextureCache::resource(const std::string& name) {
         engine->resourceMissing.emit(name);
         return nullptr;
     }
-    return resource(name, size->second);
-}
-
-Ref<Texture> TextureCache::resource(const std::string& name, Vec2 size) {
     auto& slot = loaded[name];
     if (auto texture = slot.lock()) return texture;
 
-    const std::string path = directory + "/" + name;
-    const auto ahead = std::make_shared<std::future<std::optional<Bitmap>>>();
-    if (decodesAhead) *ahead = std::async(std::launch::async, Bitmap::load, path);
-    auto texture = std::make_shared<Texture>(size, [name, path, ahead] {
-        auto bitmap = ahead->valid() ? ahead->get() : Bitmap::load(path);
-        if (!bitmap) engine->resourceMissing.emit(name);
-        return std::move(bitmap).value_or(Bitmap());
-    });
+    auto texture = std::make_shared<Texture>(size->second, directory, name);
     slot = texture;
+    opened.emit(texture);
     return texture;
 }
 

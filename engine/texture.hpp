@@ -3,6 +3,7 @@
 
 #include "engine/geometry.hpp"
 #include "engine/handle.hpp"
+#include "engine/signal.hpp"
 
 #include <cstdint>
 #include <map>
@@ -34,9 +35,11 @@ struct Bitmap {
     Bitmap halved() const;
 };
 
-/// A picture that never changes. Its pixels are made when it is first drawn, so a run without a window decodes nothing.
+/// A picture that never changes. Only a renderer asks for its pixels, so a run without a window decodes nothing.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    /// A picture of the resources.
+    Texture(Vec2 size, const std::string& directory, const std::string& name);
     Texture(Vec2 size, std::function<Bitmap()> makePixels);
     Texture(Vec2 size, Bitmap pixels);
 
@@ -45,14 +48,20 @@ public:
     /// Never used twice, unlike an address.
     std::uint64_t id() const { return serial; }
 
+    /// Starts making the pixels on another thread.
+    void prepare();
+    /// Whether `pixels` would have to wait for that thread.
+    bool isBeingPrepared() const;
     const Bitmap& pixels();
     /// Frees pixels that can be made again.
     void releasePixels();
 
 private:
+    struct Source;
+
     Vec2 naturalSize;
     std::uint64_t serial;
-    std::function<Bitmap()> makePixels;
+    Ref<Source> source;
     std::optional<Bitmap> bitmap;
 };
 
@@ -61,13 +70,11 @@ class TextureCache {
 public:
     explicit TextureCache(std::string resourceDirectory);
 
-    /// Starts decoding each picture on another thread as soon as it is asked for. Only of use with a renderer.
-    bool decodesAhead = false;
+    /// A listed picture that was not in use has been asked for, and may soon be drawn.
+    Signal<const Ref<Texture>&> opened;
 
     /// A picture of the resource directory; null, and reported as missing, when there is none.
     [[nodiscard]] Ref<Texture> resource(const std::string& name);
-    /// One that pictures.json does not list, such as a glyph sheet.
-    [[nodiscard]] Ref<Texture> resource(const std::string& name, Vec2 size);
     bool hasResource(const std::string& name) const { return naturalSizes.contains(name); }
     /// Any other picture, at one pixel to the unit; null when it does not decode.
     [[nodiscard]] static Ref<Texture> file(const std::string& path);

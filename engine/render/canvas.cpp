@@ -154,6 +154,7 @@ void Canvas::draw(const DisplayObject& object) {
 
 void Canvas::fill(const Bounds& box, double corner, const Paint& paint) {
     if (paint.color.a <= 0 || box.width() <= 0 || box.height() <= 0 || !isInView(box)) return;
+    if (paint.texture && textures.isLate(*paint.texture)) return;
     const Brush paintBrush = brush(box, paint);
 
     if (corner <= 0 && (context.toPixels.isUpright() || !paintBrush.hasHardEdges())) {

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kAtlasSide = 2048;
 constexpr double kLargestPacked = 160'000;
+/// In square content units: backgrounds, banners and full figures.
+constexpr double kSmallestExpected = 50'000;
 constexpr int kMostHalvings = 3;
 
 GLuint newTexture(int width, int height, const void* pixels) {
@@ -78,12 +80,40 @@ TextureStore::Place TextureStore::placeAlone(Texture& texture) {
                           .texelSize = {1.0 / pixels.width, 1.0 / pixels.height},
                           .hasHardEdges = hasHardEdges(pixels)}};
         texture.releasePixels();
+        hasUploadedAlone = true;
         ++uploads;
     }
     return entry->second.place;
 }
 
-void TextureStore::beginFrame() {
+void TextureStore::expect(const Ref<Texture>& texture) {
+    texture->prepare();
+    if (texture->size().x * texture->size().y >= kSmallestExpected) expected.push_back(texture);
+}
+
+bool TextureStore::isExpected(const Texture& texture) const {
+    return std::ranges::any_of(expected, [&](const auto& other) { return other.lock().get() == &texture; });
+}
+
+bool TextureStore::isLate(Texture& texture) {
+    return !isPatientFrame && !alone.contains(texture.id()) && isExpected(texture) &&
+           (hasUploadedAlone || texture.isBeingPrepared());
+}
+
+void TextureStore::endFrame() {
+    std::erase_if(expected, [this](const auto& handle) {
+        const auto texture = handle.lock();
+        if (!texture || alone.contains(texture->id())) return true;
+        if (hasUploadedAlone || texture->isBeingPrepared()) return false;
+        if (const Bitmap& pixels = texture->pixels(); pixels.width * pixels.height > kLargestPacked)
+            placeAlone(*texture);
+        return true;
+    });
+}
+
+void TextureStore::beginFrame(bool isPatient) {
+    isPatientFrame = isPatient;
+    hasUploadedAlone = false;
     // Old texts are never taken out one by one: a full atlas starts again with what is on screen.
     if (isAtlasFull) resetAtlas();
     std::erase_if(alone, [](const auto& entry) {

@@ -30,8 +30,14 @@ public:
     /// A texture of the picture's own, as filters and masks need.
     Place placeAlone(Texture& texture);
 
-    /// Frees what is no longer used. Places from before are void.
-    void beginFrame();
+    /// Decodes the picture on another thread and, if it is large, uploads it in some frame that has time for it.
+    void expect(const Ref<Texture>& texture);
+    /// A large picture that is on its way. It appears a frame or two late, rather than holding the frame up.
+    bool isLate(Texture& texture);
+
+    /// Frees what is no longer used. Places from before are void. In a patient frame nothing is late.
+    void beginFrame(bool isPatient);
+    void endFrame();
     double bytes() const;
     /// Changes with every upload.
     std::uint64_t revision() const { return uploads; }
@@ -52,6 +58,7 @@ private:
         std::size_t operator()(const Key& key) const { return key[0] * 0x9E3779B97F4A7C15 ^ key[1]; }
     };
 
+    bool isExpected(const Texture& texture) const;
     void resetAtlas();
     std::optional<Place> pack(const Bitmap& bitmap);
     Shelf* shelfFor(int width, int height);
@@ -62,6 +69,9 @@ private:
     Place whiteSpot;
     std::unordered_map<Key, Place, KeyHash> packed;
     std::unordered_map<std::uint64_t, Alone> alone;
+    std::vector<std::weak_ptr<Texture>> expected;
+    bool isPatientFrame = false;
+    bool hasUploadedAlone = false;
     std::uint64_t uploads = 0;
 };
 

@@ -144,11 +144,22 @@ TEST_F(Rendering, AnUnchangedFrameIsNotDrawnAgain) {
     const auto hidden = box(stage, {50, 50}, {10, 10});
     hidden->isVisible = false;
     EXPECT_TRUE(renderer.render({200, 200}));
+    for (int warmUp = 0; warmUp < 2; ++warmUp) renderer.render({200, 200});
     hidden->x = 20;
     EXPECT_FALSE(renderer.render({200, 200}));
     text->setText("17");
     EXPECT_TRUE(renderer.render({200, 200}));
     EXPECT_TRUE(renderer.render({300, 200}));
+}
+
+TEST_F(Rendering, LargePicturesArriveOneAFrameAndAllOfThemInTheEnd) {
+    for (int warmUp = 0; warmUp < 3; ++warmUp) renderer.render({200, 200});
+    for (const char* city : {"img/city/paris.jpg", "img/city/rome.jpg", "img/city/tokyo.jpg"})
+        box(stage, {50, 50}, {100, 100})->setFill(own.textures.resource(city));
+    for (int shown = 0; shown < 3; shown = renderer.statistics().drawCalls) {
+        renderer.render({200, 200});
+        ASSERT_THAT(renderer.statistics().drawCalls, testing::AnyOf(shown, shown + 1));
+    }
 }
 
 TEST_F(Rendering, PicturesStayRightWhileTheAtlasFillsAndStartsAgain) {
