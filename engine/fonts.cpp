@@ -42,6 +42,13 @@ PangoContext* newContext() {
     return context;
 }
 
+/// Pango aligns a line that begins in Chinese on the ideographs' baseline, which lifts the Thai in it.
+void levelBaselines(PangoLayout* layout) {
+    for (GSList* line = pango_layout_get_lines(layout); line; line = line->next)
+        for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next)
+            static_cast<PangoLayoutRun*>(run->data)->y_offset = 0;
+}
+
 nlohmann::json readJson(const std::string& path) { return nlohmann::json::parse(std::ifstream(path), nullptr, false); }
 
 BitmapFont readBitmapFont(const std::string& name, const nlohmann::json& metrics) {
@@ -163,6 +170,7 @@ std::unique_ptr<TextLayout> Fonts::layOut(const std::string& text, const TextSty
     gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(std::min(text.size(), kMostBytes)));
     pango_layout_set_text(layout, valid, -1);
     g_free(valid);
+    levelBaselines(layout);
     return std::make_unique<TextLayout>(layout, style);
 }
 

@@ -20,6 +20,7 @@ public:
 
 private:
     void goHome() override;
+    void showList(bool isShown);
     void showMessage(const std::string& text);
     void hideCards();
     /// Waits. Given the wrapper's last event, it blames the network if that found none.
@@ -40,6 +41,8 @@ private:
     void buildScrollView(const std::vector<FriendRecord>& records);
     void refreshPictures(const ScrollEvent& position);
 
+    /// Stands in for the list while there is none.
+    Ref<Image> emblem;
     Ref<Text> labelError;
     Ref<RoundButton> btnFBLogin, btnInvite;
     Ref<RecordCard> groupOverwrite, groupSync;

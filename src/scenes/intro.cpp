@@ -25,6 +25,13 @@ std::optional<std::string> enterWithSocialAccount() {
     return {};
 }
 
+void startTutorialMatch() {
+    _USER->tutor[1] = 0;
+    worker->load(_USER->jobs);
+    worker->start();
+    storyboard->gotoScene("room");
+}
+
 } // namespace
 
 void Intro::createScene() {
@@ -49,6 +56,7 @@ void Intro::buildStory() {
                                 .fontSize = _("_FONTSIZE_INTRO_LABEL_INTRO", getFontSize()) + 2,
                                 .width = _W - 40,
                                 .shadowColor = {0, 0, 0, 150}});
+    // The story never moves on by itself, and the back key quits.
     labelHint = _LABEL({.text = _("點一下繼續"), .fontSize = getFontSize() - 2},
                        {.parent = labelIntro, .y = labelIntro->height() / 2 + 25, .alpha = 0});
 }
@@ -131,13 +139,10 @@ void Intro::leave() {
     if (_USER->tutor[1] == 1) {
         // Or the hub would settle a tutorial match, broken off on this phone, as the restored player's loss.
         _GM->discardLog();
-        return reload();
+        reload();
+    } else {
+        startTutorialMatch();
     }
-
-    _USER->tutor[1] = 0;
-    worker->load(_USER->jobs);
-    worker->start();
-    storyboard->gotoScene("room");
     unlockScreen();
 }
 

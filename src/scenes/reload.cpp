@@ -19,6 +19,7 @@ void Reload::createScene() {
 
 void Reload::willEnterScene() {
     isAutoRemove = true;
+    lockScreen();
     if (_STATUSBAR) _STATUSBAR->hide(true);
     showProgress(0);
 }

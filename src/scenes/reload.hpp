@@ -6,7 +6,7 @@
 
 namespace vemdrel {
 
-/// The only way in. Call it holding one count of the input lock, which the scene gives back as it leaves for the hub.
+/// The only way in. Input is locked from this call until the hub is shown.
 void reload();
 
 class Reload : public Scene {

@@ -1,9 +1,8 @@
-// A player with two phones: binding on one, restoring on the other, and the reload that follows.
+// A player with two phones and one server: binding on one, restoring on the other, and the reload that follows.
+#include "serverProgram.hpp"
 #include "socialJourney.hpp"
 
-#include "lib/kelvoEx/lock.hpp"
 #include "lib/worker.hpp"
-#include "server/server.hpp"
 #include "src/player/jobs.hpp"
 #include "src/scenes/reload.hpp"
 
@@ -14,21 +13,12 @@ using testing::IsEmpty;
 
 class Cloud : public SocialJourney {
 protected:
-    TemporaryDirectory first, second, host;
-    server::Server server{{.dataDirectory = host.path,
-                           .resourceDirectory = Engine::findResources(),
-                           .syncSecret = "246810",
-                           .accessToken = "sharedToken",
-                           .seed = 1,
-                           .now = [] { return kTestDate; }}};
+    TemporaryDirectory first, second;
+    ServerProgram server;
 
     void launchOn(const TemporaryDirectory& phone, LaunchOptions options = {}) {
-        const std::string api = server.address();
         options.dataDirectory = phone.path;
-        options.settings =
-            dumpJson({{"syncSecret", "246810"},
-                      {"facebook", {{"simulatorAccessToken", "sharedToken"}}},
-                      {"hosts", {{"api", api}, {"static", api + "static/"}, {"graph", api + "graph/"}}}});
+        options.settings = dumpJson(server.gameSettings());
         launch(options);
     }
 
@@ -186,7 +176,6 @@ TEST_F(Cloud, HotspotPageIsNotTakenForAnEmptyCloud) {
 TEST_F(Cloud, RepeatedReloadsLeaveNothingBehind) {
     playAndBindOnTheFirstPhone();
     const auto countsAfterReload = [this] {
-        lockScreen();
         reload();
         scene("home");
         openFriends();

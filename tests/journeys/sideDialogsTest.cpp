@@ -123,7 +123,7 @@ TEST_F(SideDialogs, GiftIsCopiedExplainedAndMarkedFromTheList) {
     EXPECT_EQ(handset().device.clipboard, "SECOND");
     EXPECT_EQ(handset().device.storePages.at(0).android, _APP->varmuApp.android);
     tap("How to Use");
-    until("咖啡兌換說明");
+    until("Your free coffee");
     tap("Close");
     scene("ui.dialog.varmu");
 

@@ -46,12 +46,12 @@ void StandInSocialSdk::logout() {
 void StandInSocialSdk::showRequestsDialog(const std::string&, const std::string&) {
     engine->timers.start(kDialogTime, [this] {
         const bool hasFailed = outcome == Outcome::fails;
+        const bool isSent = outcome == Outcome::succeeds;
+        const char* result = isSent ? "success" : "cancelled";
         events.emit({.type = Event::Type::dialog,
                      .isError = hasFailed,
-                     .didComplete = outcome == Outcome::succeeds,
-                     .response = hasFailed                      ? kFailure
-                                 : outcome == Outcome::succeeds ? "success"
-                                                                : "cancelled"});
+                     .didComplete = isSent,
+                     .response = hasFailed ? kFailure : result});
     });
 }
 

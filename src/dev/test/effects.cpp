@@ -65,10 +65,7 @@ void TestBench::testDropAnimation() { _STATUSBAR->dropIcon({.gold = 100, .gem = 
 
 void TestBench::testAds() { _VUNGLE->showDialog(); }
 
-void TestBench::testRelaod() {
-    lockScreen();
-    reload();
-}
+void TestBench::testRelaod() { reload(); }
 
 void TestBench::testReconnectRoom() { storyboard->gotoScene("reconnectRoom"); }
 

@@ -52,8 +52,7 @@ void Friends::getFriendListFromDataServer(const std::string& fbid, const std::ve
 
     buildScrollView(*records);
     btnFBLogin->isVisible = labelError->isVisible = false;
-    scrollView->isVisible = true;
-    btnInvite->isVisible = _OS() == Os::android;
+    showList(true);
     imgLoading->hide();
 }
 

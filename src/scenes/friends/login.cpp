@@ -69,7 +69,6 @@ void Friends::confirmOverwrite() {
 
 void Friends::confirmRestore() {
     const Answer onYes = guard([this](Dialog& dialog) {
-        lockScreen();
         dialog.hide();
         playSound("start");
         // Bound first: a copy that names no account must not be backed up to the one that this phone had before.

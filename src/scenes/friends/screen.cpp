@@ -22,6 +22,7 @@ void Friends::createScene() {
         if (std::abs(position.velocity) <= kReadingSpeed) refreshPictures(position);
     }));
 
+    emblem = _IMG("img/ui/friends.png", {.y = -138});
     labelError = _LABEL({.fontSize = 15, .maxWidth = _W - 20}, {.y = -70});
     imgLoading = _UI<LoadingGear>({.fadeTime = 500}, {.y = -20});
     btnFBLogin = facebookButton(guard([this] { login(); }), {.y = -15});
@@ -39,7 +40,8 @@ void Friends::createScene() {
 void Friends::willEnterScene() {
     ListScene::willEnterScene();
     imgLoading->reset();
-    scrollView->isVisible = btnInvite->isVisible = labelError->isVisible = false;
+    showList(false);
+    labelError->isVisible = false;
     hideCards();
 
     btnFBLogin->isVisible = !isLoggedIn();
@@ -61,6 +63,12 @@ void Friends::goHome() {
     const auto visitor = std::exchange(account, {});
     if (visitor && FacebookEx::chackUserId(_USER->fbid) && visitor->id != _USER->fbid) facebookEx->logout();
     ListScene::goHome();
+}
+
+void Friends::showList(bool isShown) {
+    scrollView->isVisible = isShown;
+    btnInvite->isVisible = isShown && _OS() == Os::android;
+    emblem->isVisible = !isShown;
 }
 
 void Friends::showMessage(const std::string& text) {
@@ -92,7 +100,7 @@ void Friends::invite() {
 }
 
 void Friends::showInviteError() {
-    scrollView->isVisible = btnInvite->isVisible = false;
+    showList(false);
     showMessage(_("無法連結 FACEBOOK"));
     btnFBLogin->isVisible = true;
     imgLoading->hide();

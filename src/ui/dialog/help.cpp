@@ -59,16 +59,17 @@ void HelpDialog::proceed() {
 void HelpDialog::turnPage() {
     lockScreen();
     engine->tweens.cancel(text);
-    play(text,
-         {.time = 300, .easing = outQuad, .x = kColumn - _W, .onComplete = hold([this] {
-                                                                 ++textIndex;
-                                                                 showPage();
-                                                                 text->x = kColumn + _W;
-                                                                 play(text,
-                                                                      {.time = 300, .easing = outQuad, .x = kColumn});
-                                                                 resetButtons();
-                                                                 unlockScreen();
-                                                             })});
+    const Action onComplete = hold([this] { slideInNextPage(); });
+    play(text, {.time = 300, .easing = outQuad, .x = kColumn - _W, .onComplete = onComplete});
+}
+
+void HelpDialog::slideInNextPage() {
+    ++textIndex;
+    showPage();
+    text->x = kColumn + _W;
+    play(text, {.time = 300, .easing = outQuad, .x = kColumn});
+    resetButtons();
+    unlockScreen();
 }
 
 } // namespace vemdrel

@@ -31,6 +31,7 @@ private:
     void showPage();
     void proceed();
     void turnPage();
+    void slideInNextPage();
 
     std::vector<std::string> pages{"一二三四五六七八九零"};
     std::size_t textIndex = 0;

@@ -28,6 +28,8 @@ void RenameDialog::createScene() {
                     if (textField) textField->setKeyboardFocus(false);
                 })});
     title = _LABEL({.text = "設定暱稱", .fontSize = 16}, {.parent = dialog, .y = -62});
+    // Red cannot be read on the bare panel.
+    _ROUND_RECT({}, {.parent = dialog, .y = 25, .w = 200, .h = 22, .bg = {0, 0, 0, 190}});
     warning = _LABEL({.text = kTooLong, .fontSize = 14, .color = "#ff0"}, {.parent = dialog, .y = 25});
     backButton = addButton("取消", answering(params.onNo), {.x = -55});
     const auto btnYes = addButton("確認", guard([this] { confirm(); }), {.x = 55});

@@ -47,7 +47,8 @@ void VarmuDialog::copyAndRedeem() {
 }
 
 void VarmuDialog::showHowTo() {
-    storyboard->showOverlay<WebViewDialog>({.title = "兌換說明", .path = "campaign/varmu/howto.html", .dir = Dir::res});
+    storyboard->showOverlay<WebViewDialog>(
+        {.title = "兌換說明", .path = _("campaign/varmu/howto.html"), .dir = Dir::res});
 }
 
 void VarmuDialog::toggleStatus() {
