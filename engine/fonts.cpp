@@ -52,8 +52,11 @@ void levelBaselines(PangoLayout* layout) {
 nlohmann::json readJson(const std::string& path) { return nlohmann::json::parse(std::ifstream(path), nullptr, false); }
 
 BitmapFont readBitmapFont(const std::string& name, const nlohmann::json& metrics) {
+    // A sheet is never drawn whole, so it has no natural size.
+    auto sheet = std::make_shared<Texture>(Vec2(), engine->resourceDirectory, "font/" + name + ".png");
+    engine->textures.opened.emit(sheet);
     const Vec2 size{metrics.at("width"), metrics.at("height")};
-    BitmapFont font{.sheet = std::make_shared<Texture>(size, engine->resourceDirectory, "font/" + name + ".png"),
+    BitmapFont font{.sheet = std::move(sheet),
                     .lineHeight = metrics.at("lineHeight"),
                     .baseline = metrics.at("baseline"),
                     .em = metrics.at("em")};

@@ -105,7 +105,7 @@ void Emitter::draw(Canvas& canvas) const {
         const Canvas::Placement placement(
             canvas, Transform::placing(particle.position, {particle.scale, particle.scale}, particle.rotation),
             particle.alpha, type.blendMode);
-        Paint paint{.color = type.tint, .texture = particle.picture.get()};
+        Paint paint{.color = type.tint, .texture = particle.picture.get(), .smoothsEdges = false};
         if (type.frames > 1)
             paint.source =
                 Sheet{particle.picture, type.size, type.frames, type.frameLoopTime, true}.frameAt(particle.age);

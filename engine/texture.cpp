@@ -71,10 +71,13 @@ bool Bitmap::savePng(const std::string& path) const {
 
 Bitmap Bitmap::cropped(int x, int y, int w, int h) const {
     Bitmap part(w, h);
+    const int first = std::clamp(-x, 0, w);
+    const int last = std::clamp(width - x, first, w);
     for (int row = 0; row < h; ++row) {
         const int sourceRow = std::clamp(y + row, 0, height - 1);
-        for (int column = 0; column < w; ++column)
-            std::memcpy(part.at(column, row), at(std::clamp(x + column, 0, width - 1), sourceRow), 4);
+        for (int column = 0; column < first; ++column) std::memcpy(part.at(column, row), at(0, sourceRow), 4);
+        if (first < last) std::memcpy(part.at(first, row), at(x + first, sourceRow), std::size_t{4} * (last - first));
+        for (int column = last; column < w; ++column) std::memcpy(part.at(column, row), at(width - 1, sourceRow), 4);
     }
     return part;
 }

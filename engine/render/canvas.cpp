@@ -15,7 +15,7 @@ class Outline {
 public:
     Outline(const Bounds& box, double corner, Vec2 pixel)
         : box(box), corner(std::min({corner, box.width() / 2, box.height() / 2})),
-          steps(corner > 0 ? static_cast<int>(std::clamp(std::sqrt(this->corner / pixel.x) * 1.5, 1.0, 24.0)) : 0) {}
+          steps(corner > 0 ? static_cast<int>(std::clamp(std::sqrt(this->corner / pixel.x) * 1.2, 1.0, 24.0)) : 0) {}
 
     std::vector<Vec2> at(Vec2 distance) const {
         const Bounds edge =
@@ -82,7 +82,7 @@ public:
     Brush(const Context& context, const Bounds& box, const Paint& paint, const TextureStore::Place& place)
         : context(context), box(box), paint(paint), place(place) {}
 
-    bool hasHardEdges() const { return place.hasHardEdges; }
+    bool needsSmoothing() const { return place.hasHardEdges && paint.smoothsEdges; }
 
     Vertex at(Vec2 point, double cover = 1) const {
         const Vec2 fraction{std::clamp((point.x - box.xMin) / box.width(), 0.0, 1.0),
@@ -157,7 +157,7 @@ void Canvas::fill(const Bounds& box, double corner, const Paint& paint) {
     if (paint.texture && textures.isLate(*paint.texture)) return;
     const Brush paintBrush = brush(box, paint);
 
-    if (corner <= 0 && (context.toPixels.isUpright() || !paintBrush.hasHardEdges())) {
+    if (corner <= 0 && (context.toPixels.isUpright() || !paintBrush.needsSmoothing())) {
         const auto [a, b, c, d] = cornersOf(paint.texture ? box : evenlyThick(box, pixelSize()));
         return polygon(std::array{paintBrush.at(a), paintBrush.at(b), paintBrush.at(c), paintBrush.at(d)});
     }

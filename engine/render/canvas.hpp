@@ -50,6 +50,8 @@ struct Paint {
     /// The part of the texture, in fractions of its size.
     Bounds source{0, 0, 1, 1};
     const FillEffect* effect = nullptr;
+    /// Smoothing a turned box takes five times the triangles, which a speck in flight does not repay.
+    bool smoothsEdges = true;
 };
 
 class Canvas {
