@@ -16,6 +16,9 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr std::chrono::nanoseconds kFrameTime{1'000'000'000 / 60};
 /// After a stall, in milliseconds, the game goes on from where it was instead of leaping ahead.
 constexpr double kLongestFrame = 250;
+/// A screen that has been still for longer than any pause of a match is looked at less often, until something happens.
+constexpr int kStillFramesBeforeDozing = 180;
+constexpr int kDozeMilliseconds = 100;
 
 /// Leaves room for the title bar.
 Vec2 portraitThatFits() {
@@ -65,6 +68,10 @@ Desktop::~Desktop() { engine->clear(); }
 void Desktop::run() {
     auto lastFrame = Clock::now();
     auto deadline = lastFrame;
+    const auto catchUp = [&] {
+        const auto now = Clock::now();
+        runFrame(std::min(Milliseconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
+    };
     while (!isClosed) {
         SDL_Event event;
         while (!isClosed && SDL_PollEvent(&event)) handle(event);
@@ -74,10 +81,15 @@ void Desktop::run() {
         }
         if (isClosed) break;
 
-        const auto now = Clock::now();
-        runFrame(std::min(Milliseconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
+        catchUp();
         deadline = std::max(deadline + kFrameTime, Clock::now() - kFrameTime);
-        std::this_thread::sleep_until(deadline);
+        if (stillFrames < kStillFramesBeforeDozing) {
+            std::this_thread::sleep_until(deadline);
+        } else if (SDL_WaitEventTimeout(nullptr, kDozeMilliseconds)) {
+            stillFrames = 0;
+            // What the event starts must start from the present.
+            catchUp();
+        }
     }
     // A phone sends an app to the background before it ends it.
     engine->suspend();
@@ -87,7 +99,9 @@ void Desktop::runFrame(double elapsed) {
     network.poll();
     engine->frame(elapsed);
     input.followKeyboardFocus();
-    if (renderer.render(window.pixelSize())) window.swap();
+    const bool hasChanged = renderer.render(window.pixelSize());
+    if (hasChanged) window.swap();
+    stillFrames = hasChanged ? 0 : std::min(stillFrames + 1, kStillFramesBeforeDozing);
 }
 
 void Desktop::handle(const SDL_Event& event) {

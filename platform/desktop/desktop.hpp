@@ -44,6 +44,7 @@ private:
     Service<Phone>::Binding binding{phone, parts};
 
     WindowInput input{window, controls};
+    int stillFrames = 0;
     bool isClosed = false;
 };
 
