@@ -46,7 +46,7 @@ bool FacebookEx::judge(SocialEvent& arrived) {
 }
 
 bool FacebookEx::judgeSession(const SocialEvent& arrived) {
-    using enum SocialEvent::Phase;
+    using enum SocialSdk::Event::Phase;
     switch (arrived.phase) {
     case loginCancelled: return false;
     case logout: setAccessToken({}); return true;

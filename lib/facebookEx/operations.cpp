@@ -144,7 +144,7 @@ Ref<FacebookEx::Operation> FacebookEx::prepareWaiting(const std::string& name) {
     isWaiting = true;
     event = {};
     action = name;
-    return latest = std::make_shared<Operation>(name);
+    return latest = std::make_shared<Operation>(Operation{name});
 }
 
 /// The SDK's events do not say which call they answer, so a call that is still open fails here.

@@ -33,8 +33,8 @@ UNTRANSLATED = {
     # The units of formatReadableNumber.
     "兆", "億", "千萬", "百萬", "萬",
 }
-#: Keys that no literal spells: the name tables', which are put together, and the spare spelling of "Cancel".
-UNSPELLED = re.compile(r"_NAME_(NATIVE|ENGLISH)_(FE)?MALE|取消 ")
+#: The keys of the name tables are put together, so no literal spells them.
+UNSPELLED = re.compile(r"_NAME_(NATIVE|ENGLISH)_(FE)?MALE")
 #: In English these are also given the prize's multiplier, in percent.
 COMBO_LINES = {"連續答對 %d 題", "對手連續答對 %d 題"}
 
