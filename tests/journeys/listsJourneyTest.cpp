@@ -127,7 +127,7 @@ TEST_F(Lists, ABossIsChallengedAndLeavesNoTraceInTheNextMatch) {
     EXPECT_EQ(_GM->game->rivalAI->bossID, 2);
 
     scene("lookup");
-    tap(_("取消"));
+    tap("Cancel");
     scene("gameList");
     EXPECT_EQ(_USER->gold, 300);
     tap("Barcelona");

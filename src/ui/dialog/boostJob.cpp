@@ -124,8 +124,10 @@ void BoostJobDialog::accept() {
 void BoostJobDialog::countDown() {
     rain->start();
     sparks->start();
-    for (double seconds = secondsLeft; seconds >= 0; seconds -= countDownStep(seconds)) {
+    double seconds = secondsLeft;
+    while (seconds >= 0) {
         showTimeLeft(seconds);
+        seconds -= countDownStep(seconds);
         _WAIT(20);
     }
     play(time, {.time = 500, .easing = inQuad, .scale = 20, .alpha = 0});
