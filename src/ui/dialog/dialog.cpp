@@ -113,7 +113,10 @@ Ref<RoundButton> Dialog::addSpringButton(const std::string& text, Action onRelea
 void Dialog::slideWithTitle(const Ref<DisplayObject>& part) { sliders.emplace_back(part, part->x); }
 
 // By value: the callback may show this dialog again, which replaces its parameters.
-void Dialog::answer(Answer callback) { callback ? std::move(callback)(*this) : hide(); }
+void Dialog::answer(Answer callback) {
+    const Answer action = callback ? std::move(callback) : &Dialog::hide;
+    action(*this);
+}
 
 Action Dialog::answering(const Answer& field) {
     return guard([this, &field] { answer(field); });
