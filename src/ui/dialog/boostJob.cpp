@@ -66,7 +66,7 @@ void BoostJobDialog::willEnterScene() {
 
 void BoostJobDialog::enterScene() {
     turnGear(5000);
-    code->appear(motion.dimAlpha);
+    code->appear(motion.dimAlpha, _H / 2);
     Dialog::enterScene();
 }
 

@@ -30,7 +30,7 @@ void BuySkillDialog::willEnterScene() {
 }
 
 void BuySkillDialog::enterScene() {
-    code->appear(motion.dimAlpha);
+    code->appear(motion.dimAlpha, _H / 2);
     Dialog::enterScene();
 }
 

@@ -16,11 +16,11 @@ CodeBackdrop::CodeBackdrop() : sheet(_GROUP({.parent = this, .alpha = 0.5})) {
         _IMG("img/ui/code.png", {.parent = sheet, .y = top, .blendMode = BlendMode::add});
 }
 
-void CodeBackdrop::appear(double opacity) {
+void CodeBackdrop::appear(double opacity, double distance) {
     fade.cancel();
     alpha = 0.2;
     fade = play(this, {.time = 500, .easing = outQuad, .alpha = opacity});
-    scroll(20000);
+    scroll(20000 * kPeriod / distance);
 }
 
 void CodeBackdrop::vanish() {

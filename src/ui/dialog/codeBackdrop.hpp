@@ -12,8 +12,8 @@ class CodeBackdrop : public Group {
 public:
     CodeBackdrop();
 
-    /// Fades in and starts a slow drift.
-    void appear(double opacity);
+    /// Fades in and starts to drift, by `distance` in 20 seconds.
+    void appear(double opacity, double distance);
     void vanish();
     /// Takes `time` for each repeat of the picture, from now on.
     void scroll(double time);

@@ -107,7 +107,7 @@ void ProfileDialog::listValues() {
 }
 
 void ProfileDialog::enterScene() {
-    code->appear(motion.dimAlpha);
+    code->appear(motion.dimAlpha, _H / 4);
     Dialog::enterScene();
 }
 
