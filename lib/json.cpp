@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
 
 namespace vemdrel {
@@ -13,6 +12,8 @@ namespace {
 
 /// Copying and writing a value recurse, and a task's stack is small.
 constexpr int kMaxDepth = 64;
+/// Leaves room to count on from a stored number, or to add two, without overflow.
+constexpr int kLargestInt = 1'000'000'000;
 
 bool isShallow(std::string_view text) {
     int depth = 0;
@@ -91,7 +92,7 @@ bool readJson(const Json& json, double& value) {
 
 bool readJson(const Json& json, int& value) {
     double number = 0;
-    if (!readJson(json, number) || std::abs(number) > INT_MAX) return false;
+    if (!readJson(json, number) || std::abs(number) > kLargestInt) return false;
     value = static_cast<int>(number);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -29,6 +30,23 @@ SQLite::Statement prepare(SQLite::Database& database, const char* sql, const aut
     SQLite::Statement statement(database, sql);
     SQLite::bind(statement, values...);
     return statement;
+}
+
+/// One that is missing, busy or out of reach is not.
+bool isDamaged(const std::string& path) try {
+    SQLite::Database database(path, SQLite::OPEN_READWRITE, kBusyMilliseconds);
+    return database.execAndGet("PRAGMA quick_check").getString() != "ok";
+} catch (const SQLite::Exception& error) {
+    return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
+}
+
+/// Without a database no player could ever get a code, and so none could start. Earlier casualties are kept too.
+void setAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int n = 2; std::filesystem::exists(aside); ++n) aside = path + ".damaged" + std::to_string(n);
+    std::filesystem::rename(path, aside);
+    std::error_code ignored;
+    std::filesystem::rename(path + "-wal", aside + "-wal", ignored);
 }
 
 } // namespace
@@ -83,8 +101,10 @@ void Store::log(double time, const std::string& kind, const std::string& entry) 
 SQLite::Database& Store::database() {
     if (!opened) {
         std::filesystem::create_directories(directory);
+        const std::string path = directory + "/server.db";
+        if (isDamaged(path)) setAside(path);
         auto fresh = std::make_unique<SQLite::Database>(
-            directory + "/server.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+            path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
         fresh->exec(kSchema);
         opened = std::move(fresh);
     }

@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kMaxDepth = 32;
+
 std::string settingsPath(const std::string& dataDirectory) { return fs::path(dataDirectory) / "settings.json"; }
 
 } // namespace
@@ -32,7 +34,12 @@ nlohmann::json readSettings(const std::string& dataDirectory) {
 
     const auto text = readWholeFile(path);
     if (!text) throw std::runtime_error(fmt::format("{} cannot be read", path));
-    auto settings = nlohmann::json::parse(*text, nullptr, false);
+    // Copying a value recurses.
+    const auto refuseDepths = [&](int depth, auto, const auto&) {
+        if (depth > kMaxDepth) throw std::runtime_error(fmt::format("{} is damaged: it is nested too deeply", path));
+        return true;
+    };
+    auto settings = nlohmann::json::parse(*text, refuseDepths, false);
     if (!settings.is_object()) throw std::runtime_error(fmt::format("{} is damaged: it holds no JSON object", path));
     return settings;
 }

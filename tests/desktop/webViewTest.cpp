@@ -56,7 +56,9 @@ TEST_F(NativeWebView, FailureKeepsTheOldPageAndRemovalEndsTheLoad) {
     open(page);
     open("http://help.test/missing.html");
     open(page + ".missing");
-    EXPECT_THAT(reports, ElementsAre(loaded, failed, failed));
+    site["http://help.test/bottomless.html"] = repeated("<div>", 50'000);
+    open("http://help.test/bottomless.html");
+    EXPECT_THAT(reports, ElementsAre(loaded, failed, failed, failed));
     EXPECT_THAT(view->text(), HasSubstr("Local"));
 
     view->request("http://help.test/late.html");

@@ -5,6 +5,7 @@
 #include "tests/drive/visibleTexts.hpp"
 #include "tests/support/testPhone.hpp"
 
+#include <set>
 #include <stdexcept>
 
 namespace vemdrel {
@@ -67,8 +68,11 @@ public:
     enum class Answer { right, wrong };
     /// Answers the next open question of the match, as soon as its buttons take a touch.
     void answer(Answer which);
-    /// Random taps, drags, back keys, waits and suspensions. A request to quit is ignored meanwhile.
-    void monkey(int actions);
+    /// Random taps, drags, back keys, waits and suspensions, on a connection that drops and lags until it is over. A
+    /// request to quit is ignored meanwhile. Returns the scenes and dialogs that it came by.
+    std::set<std::string> monkey(int actions);
+    /// One of the monkey's taps.
+    void tapAnything();
 
     /// Moves the wall clock, either way.
     void clock(double seconds);
@@ -100,6 +104,10 @@ private:
     struct Run;
     std::optional<Vec2> findTappable(const std::string& text);
     void monkeyAround();
+    void playAlong();
+    void interrupt();
+    Vec2 anywhere();
+    Vec2 anyTarget();
     int roll(int sides);
 
     std::optional<TemporaryDirectory> temporary;

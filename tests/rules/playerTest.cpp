@@ -38,10 +38,11 @@ TEST_F(Player, ANewRecordIsStoredWholeAndComesBack) {
 TEST_F(Player, ADamagedFieldTakesItsDefaultAndCostsNothingElse) {
     store(R"({"gold": "lots", "gem": 1e999, "exp": "inf", "lv": [], "play": 1e30, "name": 7, "login": "root",
         "rating": 9, "showChat": "no", "jobs": 4, "gift": [3, {"code": "X"}], "tutor": [1, {}, 1], "chat": "all",
-        "game": [null, [5, "x", 2, 1]], "kavo1": true, "win": 12, "code": "1e999"})");
+        "game": [null, [5, "x", 2, 1]], "kavo1": true, "win": 12, "lose": 2147483647, "code": "1e999"})");
     EXPECT_FALSE(loadUser());
     const Json now = *_USER;
     EXPECT_EQ(_USER->win, 12);
+    EXPECT_EQ(_USER->lose, 0) << "the next loss would overflow";
     EXPECT_EQ(_USER->code, "1e999");
     EXPECT_EQ(now.at("tutor").dump(), "[1,0,1,0,0,0]");
     EXPECT_THAT(_USER->game[2], ElementsAre(5, 0, 2, 1));

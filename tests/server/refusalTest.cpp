@@ -1,5 +1,7 @@
 #include "serverFixture.hpp"
 
+#include "platform/desktop/diskFiles.hpp"
+
 #include <arpa/inet.h>
 #include <unistd.h>
 
@@ -81,6 +83,20 @@ TEST_F(Refusals, NoPathLeadsOutOfItsFolder) {
     for (const char* path : {"static/../names.json", "static/%2e%2e/names.json", "static/help", "static//etc/passwd",
                              "static/quiz/language/en/logo/../level1.json", "static/help/en/rule.html%00.png"})
         EXPECT_EQ(get(path).status, 404) << path;
+}
+
+TEST_F(Refusals, ADamagedDatabaseIsSetAsideSoThatNewPlayersStillGetCodes) {
+    const std::string path = options.dataDirectory + "/server.db";
+    ASSERT_EQ(get("code/").status, 200);
+    server.reset();
+    const std::string half = readWholeFile(path).value().substr(0, 10'000);
+    for (const auto& [content, suffix] : {std::pair(half, ".damaged"), {std::string(200, '?'), ".damaged2"}}) {
+        ASSERT_TRUE(writeWholeFile(path, content));
+        restart();
+        EXPECT_EQ(get("code/").status, 200);
+        EXPECT_EQ(readWholeFile(path + suffix), content);
+        server.reset();
+    }
 }
 
 TEST_F(Refusals, APortInUseIsReportedAndFreedByItsServer) {

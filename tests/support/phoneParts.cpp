@@ -47,9 +47,12 @@ void TestNetwork::deliver() {
 }
 
 Network::Response TestNetwork::perform(const Request& request) {
-    std::optional<Response> response = intercept ? intercept(request) : std::nullopt;
-    if (response) return *response;
+    const std::optional<Response> response = intercept ? intercept(request) : std::nullopt;
+    return response ? *response : fetch(request);
+}
 
+Network::Response TestNetwork::fetch(const Request& request) {
+    std::optional<Response> response;
     // The game's time-outs are in virtual time; a busy machine must not set them off.
     Request patient = request;
     patient.timeoutSeconds = std::max(request.timeoutSeconds, 30.0);

@@ -60,6 +60,8 @@ public:
     bool isIdle() const { return pending.empty(); }
     /// Answers the requests that are due. Those sent by a reply wait for the next call.
     void deliver();
+    /// What the server really answers, for an `intercept` that wants to alter it.
+    Response fetch(const Request& request);
 
 private:
     struct Exchange {

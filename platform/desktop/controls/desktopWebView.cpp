@@ -10,6 +10,8 @@ namespace vemdrel {
 namespace {
 
 constexpr std::size_t kMaxAttachments = 64;
+/// Layout recurses, in time that grows with the square of the nesting. A help page has about a hundred.
+constexpr int kMaxTags = 2000;
 
 bool isLocal(const std::string& url) { return url.starts_with('/'); }
 
@@ -65,7 +67,8 @@ void DesktopWebView::request(const std::string& url) {
     if (isRemoved()) return;
     stopLoading();
     fetch(url, true, guard([this, url](const std::optional<std::string>& html) {
-              if (html) return fetchAttachments(std::make_shared<Load>(Load{url, *html}));
+              if (html && std::ranges::count(*html, '<') <= kMaxTags)
+ return fetchAttachments(std::make_shared<Load>(Load{url, *html}));
               urlRequest.emit(Report::failed);
           }));
 }
