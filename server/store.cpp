@@ -103,8 +103,8 @@ SQLite::Database& Store::database() {
         std::filesystem::create_directories(directory);
         const std::string path = directory + "/server.db";
         if (isDamaged(path)) setAside(path);
-        auto fresh = std::make_unique<SQLite::Database>(
-            path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+        auto fresh =
+            std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
         fresh->exec(kSchema);
         opened = std::move(fresh);
     }

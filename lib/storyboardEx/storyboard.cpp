@@ -19,6 +19,12 @@ Ref<Group> newLayer() {
     return layer;
 }
 
+/// A finger that is already down gets past the lock, and would work a button of the screen that is being covered.
+void takeInputAway() {
+    lockScreen();
+    engine->screen.cancelTouch();
+}
+
 void announce(const Scene& scene) {
     echo("show...{}", scene.id);
     printMemUsage();
@@ -80,7 +86,7 @@ void Storyboard::gotoScene(const std::string& id, SceneEffect effect, std::optio
     const Ref<Scene> old = displayScene;
     const Ref<Scene> next = loadScene(id);
     isGotoSceneRunning = true;
-    lockScreen();
+    takeInputAway();
 
     if (old) std::erase(displayHistory, old->id);
     displayHistory.push_back(next->id);
@@ -115,7 +121,7 @@ Ref<Scene> Storyboard::showOverlay(const std::string& id) {
 }
 
 void Storyboard::present(const Ref<Scene>& dialog) {
-    lockScreen();
+    takeInputAway();
     displayHistory.push_back(dialog->id);
     trigger(dialog, &Scene::willEnterScene);
     _SYNC([dialog] {

@@ -13,7 +13,7 @@ std::set<std::string> Driver::monkey(int actions) {
     // A restless monkey gives every match up.
     const bool isKeen = roll(3) > 0;
     for (int done = 0; done < actions; ++done) {
-        isKeen && top() == "room" && roll(20) > 0 ? playAlong() : monkeyAround();
+        isKeen&& top() == "room" && roll(20) > 0 ? playAlong() : monkeyAround();
         // Often too short for what the last action started, which is where faults hide.
         wait(roll(4) == 0 ? 0 : roll(400));
         visited.insert(top());

@@ -116,7 +116,8 @@ TEST_F(Driving, RequestToQuitEndsAScriptButNotTheMonkeyWhoseRunRepeats) {
     const auto monkeyRun = [this](std::uint32_t seed) {
         start({.seed = seed});
         engine->timers.start(100, [] { phone->device.requestExit(); });
-        return play("monkey 40\ntexts\n") + std::to_string(engine->now());
+        const std::string seen = play("monkey 40\ntexts\n");
+        return seen + std::to_string(engine->now());
     };
     const std::string first = monkeyRun(5);
     EXPECT_THAT(first, StartsWith("["));

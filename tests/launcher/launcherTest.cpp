@@ -68,7 +68,8 @@ TEST_F(DataDirectory, HostsOfItsOwnTakeThePlaceOfTheStandIn) {
 TEST_F(DataDirectory, DamagedSettingsAreRefusedAndLeftAsTheyAre) {
     fs::create_directories(path);
     const std::string bottomless = R"({"x": )" + std::string(300'000, '[') + std::string(300'000, ']') + "}";
-    for (const char* text : {"", R"({"syncSecret": "123456")", "[]", R"({"speed": "fast"})", R"({"facebook": 3})", bottomless.c_str()}) {
+    for (const char* text :
+         {"", R"({"syncSecret": "123456")", "[]", R"({"speed": "fast"})", R"({"facebook": 3})", bottomless.c_str()}) {
         ASSERT_TRUE(writeWholeFile(settingsPath, text));
         EXPECT_THAT([&] { Installation{flags}; }, refusesInOneLine("settings.json")) << text;
         EXPECT_EQ(readWholeFile(settingsPath), text);

@@ -161,8 +161,10 @@ TEST_F(DamagedFiles, NoOtherFileCostsTheRecordOrTheGame) {
         restoreFiles();
         for (const std::string& name : everyFile()) {
             if (name == "settings.json" || name == "doc/user.es" || name == "doc/game_log.es") continue;
-            if (vandal.roll(3) == 0) damageBytesOf(name, vandal);
-            else if (vandal.roll(3) > 0) damageContentOf(name, vandal);
+            if (vandal.roll(3) == 0)
+                damageBytesOf(name, vandal);
+            else if (vandal.roll(3) > 0)
+                damageContentOf(name, vandal);
         }
         // The files of older versions are read only in the absence of what took their place.
         Json user = record;
@@ -184,8 +186,11 @@ TEST_F(DamagedFiles, SettingsAreTakenOrRefusedAndNeverCostTheRecord) {
         restoreFiles();
         rewrite("settings.json", [&](const std::string& text) {
             Json settings = parseJson(text).value();
-            extend(settings, {{"language", "en"}, {"debug", false}, {"international", true},
-                              {"lv", {{"training", 2}, {"vungle", 4}}}, {"expire", {{"realtimeQuiz", 600}}}});
+            extend(settings, {{"language", "en"},
+                              {"debug", false},
+                              {"international", true},
+                              {"lv", {{"training", 2}, {"vungle", 4}}},
+                              {"expire", {{"realtimeQuiz", 600}}}});
             return vandal.damage(dumpJson(settings));
         });
         try {

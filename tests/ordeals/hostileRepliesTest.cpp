@@ -69,7 +69,8 @@ TEST_F(HostileReplies, LaunchEndsAtTheHubOrAtAWall) {
         arrive(seed, {{"code", ""}}, {.device = DeviceKind::android});
         damageReplies(seed, 1);
         waitFor("the hub or a wall", [this] {
-            return top() == "home" || shows("An update is available!") || shows("Unable to connect to the server, please try again later");
+            return top() == "home" || shows("An update is available!") ||
+                   shows("Unable to connect to the server, please try again later");
         });
         expectTheRecord();
         recover();

@@ -64,7 +64,9 @@ private:
 
 TEST_F(RandomPlay, NewPlayer) { playAs(""); }
 
-TEST_F(RandomPlay, LevelTwoPlayerInTheTutorial) { playAs(guest({{"lv", 2}, {"exp", 50}, {"tutor", {1, 0, 0, 0, 0, 1}}})); }
+TEST_F(RandomPlay, LevelTwoPlayerInTheTutorial) {
+    playAs(guest({{"lv", 2}, {"exp", 50}, {"tutor", {1, 0, 0, 0, 0, 1}}}));
+}
 
 TEST_F(RandomPlay, RichPlayerAboutToBeatABoss) {
     const Json oneWin{1, 1, 0, 0};
@@ -89,6 +91,19 @@ TEST_F(RandomPlay, PlayerInTraining) {
                   .timeStart = kCampaignDay,
                   .timeTotal = 600};
     playAs(guest({{"lv", 8}, {"gold", 3000}, {"gem", 4}, {"jobs", {{kTrainingJob, job}}}}));
+}
+
+TEST_F(RandomPlay, FingerHeldOnATileOpensNothingBehindADialog) {
+    install({.user = guest()});
+    scene("home");
+    wait(1000);
+    handset().touch(TouchEvent::Phase::began, {0, 0});
+    back();
+    scene("ui.dialog.confirm");
+    handset().touch(TouchEvent::Phase::ended, {0, 0});
+    wait(1000);
+    EXPECT_EQ(state()["scene"], "home");
+    EXPECT_EQ(top(), "ui.dialog.confirm");
 }
 
 } // namespace

@@ -45,9 +45,15 @@ std::vector<Sample> samples() {
 }
 
 std::string hostileHeader(Vandal& vandal) {
-    constexpr std::array kStarts{"Range: bytes=",     "Range: bytes=0-",       "Range: bytes=-",
-                                 "Range: bytes=9-9,", "Content-Length: ",      "Content-Encoding: gzip",
-                                 "Accept-Encoding: ", "Expect: 100-continue",  "Transfer-Encoding: chunked",
+    constexpr std::array kStarts{"Range: bytes=",
+                                 "Range: bytes=0-",
+                                 "Range: bytes=-",
+                                 "Range: bytes=9-9,",
+                                 "Content-Length: ",
+                                 "Content-Encoding: gzip",
+                                 "Accept-Encoding: ",
+                                 "Expect: 100-continue",
+                                 "Transfer-Encoding: chunked",
                                  "Content-Type: multipart/form-data; boundary="};
     const char* start = vandal.pick(kStarts);
     return start + (vandal.roll(3) == 0 ? "" : vandal.hostileText().substr(0, 8000)) + "\r\n";
@@ -61,17 +67,17 @@ std::string damagedRequest(Sample sample, Vandal& vandal) {
     // Whoever knows the secret gets past the token with any subject.
     for (const char* subject : {"round", "id", "fbid"})
         if (choice == 5 && sample.fields.contains(subject) && sample.fields.contains("auth")) {
-            const std::string text = json(sample.fields.find(subject)->second).dump(-1, ' ', true, json::error_handler_t::ignore);
+            const std::string text =
+                json(sample.fields.find(subject)->second).dump(-1, ' ', true, json::error_handler_t::ignore);
             sample.fields.find("auth")->second = tokenFor(json::parse(text));
             break;
         }
 
     const std::string form = httplib::detail::params_to_query_str(sample.fields);
     const bool isPost = sample.method == "POST";
-    const std::string request =
-        fmt::format("{} /{}?{} HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", sample.method, sample.path,
-                    isPost ? "" : form, choice == 1 ? hostileHeader(vandal) : "", isPost ? form.size() : 0,
-                    isPost ? form : "");
+    const std::string request = fmt::format("{} /{}?{} HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", sample.method,
+                                            sample.path, isPost ? "" : form, choice == 1 ? hostileHeader(vandal) : "",
+                                            isPost ? form.size() : 0, isPost ? form : "");
     return choice == 2 ? vandal.damageBytes(request) : request;
 }
 

@@ -68,7 +68,7 @@ void DesktopWebView::request(const std::string& url) {
     stopLoading();
     fetch(url, true, guard([this, url](const std::optional<std::string>& html) {
               if (html && std::ranges::count(*html, '<') <= kMaxTags)
- return fetchAttachments(std::make_shared<Load>(Load{url, *html}));
+                  return fetchAttachments(std::make_shared<Load>(Load{url, *html}));
               urlRequest.emit(Report::failed);
           }));
 }
