@@ -30,7 +30,8 @@ Job trainingOf(const Skill& skill, int level) {
 bool isOfferAccepted(const Job& training, const Cost& cost) {
     const auto isAccepted = std::make_shared<bool>(false);
     const auto accept = [isAccepted](Dialog& dialog) {
-        *isAccepted = true;
+        // The wait ends a frame after the dialog gives its lock back, and the list must not be left in between.
+        if (!std::exchange(*isAccepted, true)) lockScreen();
         dialog.hide();
     };
     _WAIT(storyboard->showOverlay<BuySkillDialog>({.icon = training.icon,
@@ -39,6 +40,7 @@ bool isOfferAccepted(const Job& training, const Cost& cost) {
                                                    .gold = cost.gold,
                                                    .gem = cost.gem,
                                                    .onYes = accept}));
+    if (*isAccepted) unlockScreen();
     return *isAccepted;
 }
 

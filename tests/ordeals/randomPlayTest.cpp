@@ -1,6 +1,7 @@
 // The monkey, as several kinds of player, in every language and on every device.
 #include "ordeal.hpp"
 
+#include "src/data/_TRAINING.hpp"
 #include "src/player/_USER.hpp"
 #include "src/player/jobs.hpp"
 
@@ -104,6 +105,19 @@ TEST_F(RandomPlay, FingerHeldOnATileOpensNothingBehindADialog) {
     wait(1000);
     EXPECT_EQ(state()["scene"], "home");
     EXPECT_EQ(top(), "ui.dialog.confirm");
+}
+
+TEST_F(RandomPlay, BackKeyCannotSlipInBetweenASkillsOfferAndItsExchange) {
+    install({.user = guest({{"lv", 2}, {"gold", 0}})});
+    scene("home");
+    tap("Skills");
+    scene("trainingList");
+    tap(_TRAINING->data[1].title(1));
+    tap(_("學習"));
+    while (top() != "ui.dialog.exchange" && engine->now() < TestPhone::kPatience) back();
+    wait(1000);
+    EXPECT_EQ(state()["scene"], "trainingList");
+    EXPECT_EQ(top(), "ui.dialog.exchange");
 }
 
 } // namespace
