@@ -6,6 +6,7 @@
 #include "lib/kelvoEx/numbers.hpp"
 #include "lib/kelvoEx/storage.hpp"
 #include "src/_APP/_APP.hpp"
+#include "src/data/campaign.hpp"
 #include "src/data/storedForm.hpp"
 #include "src/match/_GM.hpp"
 #include "src/player/servers.hpp"
@@ -21,12 +22,21 @@ constexpr StoreOptions kLogStore{.form = FileForm::ciphered};
 constexpr int kFormatVersion = 2;
 constexpr std::size_t kLongestChatLog = 500;
 
+/// Zero for a stage that the game does not have.
+double listedBet(const Stage& stage) {
+    for (const CampaignEntry& entry : _CAMPAIGN->data)
+        if (entry.stage.campaign == stage.campaign) return entry.stage.bet;
+    const Stage* listed = _STAGE->data.find(stage.id.value_or(0));
+    return listed ? listed->bet : 0;
+}
+
 /// Settling takes the player's gold, so nothing that decides the amount may be a guess.
 bool isUsable(const Json& log, const Game& game) {
     const Stage& stage = game.stage;
     const Json &quizSet = field(log, "quizSet"), &isFinished = field(log, "isFinished");
     const bool hasRounds = stage.round > 0 && stage.time > 0 && std::ssize(game.ha) / 2 >= stage.round;
-    return game.rivalAI && hasRounds && !game.ga.empty() && fieldOr(field(log, "stage"), "bet", -1.0) >= 0 &&
+    const bool hasBet = fieldOr(field(log, "stage"), "bet", -1.0) >= 0 && stage.bet <= listedBet(stage);
+    return game.rivalAI && hasRounds && !game.ga.empty() && hasBet &&
            (quizSet.is_null() || checkQuizSetFormat(quizSet)) && (isFinished.is_null() || isFinished.is_boolean());
 }
 

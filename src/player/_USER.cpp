@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vemdrel {
 
@@ -24,15 +25,17 @@ constexpr double kScorePlusPerLevel = 0.01;
 constexpr int kReactionSkill = 1;
 constexpr int kTutorSteps = 6;
 
+/// An amount that has run to infinity could not be stored, and would come back as nothing.
 template <class... Amounts>
-void raiseToZero(Amounts&... amounts) {
-    ((amounts = std::max(Amounts{}, amounts)), ...);
+void keepInRange(Amounts&... amounts) {
+    ((amounts = std::min(std::max(Amounts{}, amounts), std::numeric_limits<Amounts>::max())), ...);
 }
 
 void clampAmounts(User& user) {
-    raiseToZero(user.gold, user.gem, user.goldWin);
-    raiseToZero(user.goldPlus, user.scorePlus, user.expPlus, user.expWinPlus, user.expLosePlus);
-    raiseToZero(user.play, user.win, user.lose, user.draw, user.correct, user.wrong, user.bossWin);
+    user.exp = std::min(user.exp, std::numeric_limits<double>::max());
+    keepInRange(user.gold, user.gem, user.goldWin);
+    keepInRange(user.goldPlus, user.scorePlus, user.expPlus, user.expWinPlus, user.expLosePlus);
+    keepInRange(user.play, user.win, user.lose, user.draw, user.correct, user.wrong, user.bossWin);
 }
 
 /// The curve is inverted for a first guess, which rounding leaves a step or so off.

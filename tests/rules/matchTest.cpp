@@ -115,10 +115,11 @@ TEST_F(Match, ALogThatIsNoUsableMatchIsNotSettled) {
     _GM->saveLog();
     const Json sound = loadData("game_log.es", kCiphered);
     ASSERT_TRUE(_GM->detectNonFinishedGame());
-    for (const char* damage : {R"({"formatVersion": 1})", R"({"formatVersion": null})", R"({"rivalAI": null})",
-                               R"({"stage": 3})", R"({"stage": {"round": 2e9}})", R"({"stage": {"time": 0}})",
-                               R"({"stage": {"bet": "x"}})", R"({"stage": {"bet": -5}})", R"({"ha": 1})",
-                               R"({"ga": null})", R"({"quizSet": [{}]})", R"({"isFinished": "yes"})", "[2]"}) {
+    for (const char* damage :
+         {R"({"formatVersion": 1})", R"({"formatVersion": null})", R"({"rivalAI": null})", R"({"stage": 3})",
+          R"({"stage": {"round": 2e9}})", R"({"stage": {"time": 0}})", R"({"stage": {"bet": 1e9}})",
+          R"({"stage": {"bet": "x"}})", R"({"stage": {"bet": -5}})", R"({"ha": 1})", R"({"ga": null})",
+          R"({"quizSet": [{}]})", R"({"isFinished": "yes"})", "[2]"}) {
         Json damaged = sound;
         damaged.merge_patch(Json::parse(damage));
         saveData("game_log.es", damaged, kCiphered);

@@ -54,6 +54,15 @@ TEST_F(Player, ADamagedFieldTakesItsDefaultAndCostsNothingElse) {
         EXPECT_EQ(now.at(key), fresh.at(key)) << key;
 }
 
+TEST_F(Player, AmountsThatRunToInfinityAreNotLost) {
+    loadUser();
+    _USER->gold = _USER->exp = HUGE_VAL;
+    saveUser();
+    resetUser();
+    loadUser();
+    EXPECT_GT(std::min(_USER->gold, _USER->exp), 1e308);
+}
+
 TEST_F(Player, OlderStatisticsBecomeLists) {
     store(R"({"game": {"1": {"play": 3, "win": 1, "lose": 2, "boss": 0}, "2": {"win": 1}, "3": {"4": 1},
         "4": {"boss": 1, "1": 5, "2": 9, "3": 4}}, "kavo1": [2, 2, 0, 1]})");
