@@ -19,7 +19,8 @@ void testSpacingLabel(Group* scene) {
                                        .spacing = 10,
                                        .shadow = true,
                                        .shadowColor = {255, 0, 0},
-                                       .shadowOffset = {2, 2}}, {.parent = scene});
+                                       .shadowOffset = {2, 2}},
+                                      {.parent = scene});
     _WAIT(500);
     label->setColor({0, 0, 0});
 }

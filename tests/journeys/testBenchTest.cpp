@@ -86,8 +86,7 @@ TEST_F(Bench, CountersStartOverAfterTheLastRow) {
         visit({"關主視窗", "boss", "Beat me", "取消"});
         EXPECT_EQ(storyboard->getScene<BossDialog>()->params.stage.id, stage <= 18 ? stage : 2);
     }
-    for (int skill = 0; skill <= 8; ++skill)
-        visit({"訓練完成視窗", "finishJob", _TRAINING->data[skill % 8 + 1].name});
+    for (int skill = 0; skill <= 8; ++skill) visit({"訓練完成視窗", "finishJob", _TRAINING->data[skill % 8 + 1].name});
 }
 
 TEST_F(Bench, EffectsPlayAndLeaveNothingOnScreen) {

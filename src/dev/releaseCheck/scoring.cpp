@@ -33,7 +33,8 @@ struct ScoringCase {
     }
 
     int expectedScore(int round) const {
-        const double base = mode == allCorrect ? 200 : 200.0 / stage.time * (stage.time - seconds().value_or(stage.time));
+        const double base =
+            mode == allCorrect ? 200 : 200.0 / stage.time * (stage.time - seconds().value_or(stage.time));
         return static_cast<int>(std::ceil((bonus() * 100 + 100) / 100 * base)) * (round == stage.round ? 2 : 1);
     }
 

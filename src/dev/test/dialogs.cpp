@@ -97,7 +97,8 @@ void TestBench::bossPass() {
 void TestBench::help() { storyboard->showOverlay<WebViewDialog>(); }
 
 void TestBench::chat() {
-    storyboard->showOverlay<ChatDialog>({.onChatPress = [](Dialog& dialog, const std::string&, int) { dialog.hide(); }});
+    storyboard->showOverlay<ChatDialog>(
+        {.onChatPress = [](Dialog& dialog, const std::string&, int) { dialog.hide(); }});
 }
 
 void TestBench::settings() { storyboard->showOverlay("ui.dialog.settings"); }
