@@ -57,22 +57,32 @@ protected:
 };
 
 TEST_F(Questions, EachLevelLastsThirtyMatchesAndItsSumsAreFewAndRight) {
-    const json ids = jar("zh_tw");
-    ASSERT_EQ(ids.size(), 4u);
-    std::set<std::string> texts;
-    for (int lv = 1; lv <= 4; ++lv) {
-        std::size_t sums = 0;
-        for (const json& question : level("zh_tw", ids[lv - 1])) {
-            EXPECT_EQ(question["lv"], lv);
+    // A translation can merge two questions or two options that differ in the other languages.
+    for (const auto& [source, math] : {std::pair("en", "Math"), {"zh_tw", "數學"}, {"th", "คณิตศาสตร์"}}) {
+        SCOPED_TRACE(source);
+        const json ids = jar(source);
+        ASSERT_EQ(ids.size(), 4u);
+        std::set<std::string> texts;
+        const auto expectNew = [&texts](const json& question) {
             EXPECT_TRUE(texts.insert(question["q"]).second) << question;
             EXPECT_EQ(question["o"].get<std::set<std::string>>().size(), 4u) << question;
-            if (question["c2"] != "數學") continue;
-            ++sums;
-            EXPECT_EQ(question["o"][0], std::to_string(solve(question["q"]))) << question;
+        };
+        for (int lv = 1; lv <= 4; ++lv) {
+            std::size_t sums = 0;
+            for (const json& question : level(source, ids[lv - 1])) {
+                EXPECT_EQ(question["lv"], lv);
+                expectNew(question);
+                if (question["c2"] != math) continue;
+                ++sums;
+                EXPECT_EQ(question["o"][0], std::to_string(solve(question["q"]))) << question;
+            }
+            EXPECT_GE(ids[lv - 1].size(), 30u * 5);
+            EXPECT_GT(sums, 0u);
+            EXPECT_LE(sums * 8, ids[lv - 1].size());
         }
-        EXPECT_GE(ids[lv - 1].size(), 30u * 5);
-        EXPECT_GT(sums, 0u);
-        EXPECT_LE(sums * 8, ids[lv - 1].size());
+        const json topical = json::parse(decipher(realtime(source, "1000").body));
+        ASSERT_GE(topical["data"].size(), 30u);
+        for (const json& question : topical["data"]) expectNew(question);
     }
 }
 
