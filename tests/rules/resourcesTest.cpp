@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fstream>
+#include <iterator>
 #include <span>
 
 namespace vemdrel {
@@ -30,6 +32,14 @@ std::vector<std::string> picturesOfTheTables() {
     return names;
 }
 
+// A JPEG cut short still decodes, grey from where it stops, so its end marker is looked for as well.
+bool isWhole(const std::string& path) {
+    if (!path.ends_with(".jpg")) return true;
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    return bytes.ends_with("\xFF\xD9");
+}
+
 TEST_F(Resources, EveryPictureOfTheTablesIsBakedInEachLanguage) {
     for (const char* code : {"en", "th", "zh_tw"}) {
         relaunch(code);
@@ -41,8 +51,10 @@ TEST_F(Resources, EveryBakedPictureDecodesAndShowsSomething) {
     const Json index = loadData("pictures.json", {.dir = Dir::res});
     ASSERT_TRUE(index.contains("img/launch.jpg"));
     for (const auto& entry : index.items()) {
-        const auto bitmap = Bitmap::load(engine->resourceDirectory + "/" + entry.key());
+        const std::string path = engine->resourceDirectory + "/" + entry.key();
+        const auto bitmap = Bitmap::load(path);
         ASSERT_TRUE(bitmap) << entry.key();
+        EXPECT_TRUE(isWhole(path)) << entry.key();
         EXPECT_TRUE(std::ranges::any_of(bitmap->rgba, [](int value) { return value > 0; })) << entry.key();
     }
 }
