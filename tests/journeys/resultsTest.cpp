@@ -1,6 +1,7 @@
 // Before and after a match: the fee, the settlement, the rewards and the rematch.
 #include "journey.hpp"
 
+#include "engine/filters.hpp"
 #include "lib/kelvoEx.hpp"
 #include "src/data/campaign.hpp"
 #include "src/match/_GM.hpp"
@@ -184,27 +185,31 @@ TEST_F(Results, RematchOffersTheExchangeWhenGoldIsShort) {
     EXPECT_EQ(saved("gem"), 0);
 }
 
-TEST_F(Results, PortraitFollowsAnAvatarChosenFromTheStatusBar) {
-    start();
-    skipToResults(against(allTimeout));
-    scene("report");
-    tap("LV:4");
-    tap("Avatar");
-    scene("ui.dialog.avatarList");
-    wait(200);
-    tapAt(40, -45);
-    tap("Close");
-    scene("report");
+TEST_F(Results, PortraitFollowsAnAvatarChosenFromTheStatusBarAndStaysGreyAfterALoss) {
+    for (const bool isLoss : {false, true}) {
+        SCOPED_TRACE(isLoss ? "lost" : "won");
+        start();
+        skipToResults(against(isLoss ? allCorrect : allTimeout), isLoss ? allTimeout : allCorrect);
+        scene("report");
+        tap("LV:4");
+        tap("Avatar");
+        scene("ui.dialog.avatarList");
+        wait(200);
+        tapAt(40, -45);
+        tap("Close");
+        scene("report");
 
-    ASSERT_NE(_USER->picPath, "img/avatar/m/1.png");
-    const auto showsAvatar = [](const Ref<DisplayObject>& part) {
-        const auto shape = std::dynamic_pointer_cast<Shape>(part);
-        return shape && shape->texture == loadImage(_USER->picPath);
-    };
-    EXPECT_TRUE(std::ranges::any_of(storyboard->displayScene->children(), [&](const auto& part) {
-        const auto portrait = std::dynamic_pointer_cast<Contestant>(part);
-        return portrait && portrait->x < 0 && std::ranges::any_of(portrait->children(), showsAvatar);
-    }));
+        ASSERT_NE(_USER->picPath, "img/avatar/m/1.png");
+        const std::string grey = isLoss ? kGrayscaleFilter : "";
+        const auto showsAvatar = [&](const Ref<DisplayObject>& part) {
+            const auto shape = std::dynamic_pointer_cast<Shape>(part);
+            return shape && shape->texture == loadImage(_USER->picPath) && shape->effect.name == grey;
+        };
+        EXPECT_TRUE(std::ranges::any_of(storyboard->displayScene->children(), [&](const auto& part) {
+            const auto portrait = std::dynamic_pointer_cast<Contestant>(part);
+            return portrait && portrait->x < 0 && std::ranges::any_of(portrait->children(), showsAvatar);
+        }));
+    }
 }
 
 TEST_F(Results, LevelupAndBossPassEachPayOnce) {

@@ -1,6 +1,7 @@
 // The results scene's parts, and its coming and going.
 #include "src/scenes/report.hpp"
 
+#include "engine/filters.hpp"
 #include "engine/particles.hpp"
 #include "src/match/_GM.hpp"
 #include "src/match/testMatch.hpp"
@@ -81,7 +82,10 @@ void ReportScene::buildPortraits() {
     pictureRival = _UI<Contestant>({Side::rival}, {});
     // The profile, and with it the avatar picker, can be opened from the status bar.
     saves = userEvents->saved.subscribe(guard([this](bool) {
-        if (isShow && _USER->picPath != shownPicPath) showUserPicture();
+        if (!isShow || _USER->picPath == shownPicPath) return;
+        showUserPicture();
+        // A new picture comes without the loser's grey.
+        if (_GM->result.gameResult == Outcome::lose) pictureUser->setFillEffect(kGrayscaleFilter);
     }));
 }
 
