@@ -6,7 +6,7 @@
 namespace vemdrel {
 
 void ExchangeDialog::createScene() {
-    motion = {.panelFades = false, .iconRise = 70};
+    motion.panelFades = false;
     addDim(pressingBackButton());
     addPanel({.width = _W + 10, .height = 240});
     addIcon(-90, 32, "img/icon/exchange.png");
