@@ -29,7 +29,7 @@ void Room::createScene() {
     const double questionY = _TOP(60 + (_H - 60 - barHeight) / 2 + 30);
     addQuestion(questionY);
     addAnswers((barHeight - 40) / 4);
-    combo = _UI<ComboBanner>({.y = questionY});
+    combo = _UI<ComboBanner>({.y = _TOP(180)});
     clock = _UI<RoundClock>({.y = _TOP(50), .onRelease = guard([this] { askToGiveUp(); })});
     addEffects();
 }
