@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <utility>
+
 namespace vemdrel {
 namespace {
 
@@ -105,15 +107,17 @@ void TextureStore::endFrame() {
         const auto texture = handle.lock();
         if (!texture || alone.contains(texture->id())) return true;
         if (hasUploadedAlone || texture->isBeingPrepared()) return false;
-        if (const Bitmap& pixels = texture->pixels(); pixels.width * pixels.height > kLargestPacked)
+        if (const Bitmap& pixels = texture->pixels(); pixels.width * pixels.height > kLargestPacked) {
             placeAlone(*texture);
+            hasUploadedAhead = true;
+        }
         return true;
     });
 }
 
 void TextureStore::beginFrame(bool isPatient) {
     isPatientFrame = isPatient;
-    hasUploadedAlone = false;
+    hasUploadedAlone = std::exchange(hasUploadedAhead, false);
     // Old texts are never taken out one by one: a full atlas starts again with what is on screen.
     if (isAtlasFull) resetAtlas();
     std::erase_if(alone, [](const auto& entry) {

@@ -72,6 +72,8 @@ private:
     std::vector<std::weak_ptr<Texture>> expected;
     bool isPatientFrame = false;
     bool hasUploadedAlone = false;
+    /// Uploaded at the end of a frame, so that the next one shows it and no other newcomer.
+    bool hasUploadedAhead = false;
     std::uint64_t uploads = 0;
 };
 
