@@ -1,6 +1,7 @@
 // The engine alone, under the load of a match screen.
 #include "engine/engine.hpp"
 #include "engine/glWindow.hpp"
+#include "engine/render/canvas.hpp"
 #include "engine/renderer.hpp"
 #include "engine/shape.hpp"
 #include "engine/text.hpp"
@@ -51,6 +52,30 @@ void MatchLoadFrame(benchmark::State& state) {
 }
 
 BENCHMARK(MatchLoadFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+/// The same frame up to the moment its triangles go to GL. A software GL sets triangles up for rasterising inside the
+/// draw calls, on the calling thread, so the frame above counts that part of rasterising too.
+void MatchLoadFrameBeforeGl(benchmark::State& state) {
+    Engine own(Engine::findResources(), {320, 569});
+    const GlWindow window(GlWindow::Mode::offScreen, "bench", kWindow);
+    TextureStore textures;
+    buildMatchLoad();
+    const Letterbox box(engine->screen.size, kWindow);
+    DrawList next, shown;
+
+    while (state.KeepRunning()) {
+        own.frame(1000.0 / 60);
+        textures.beginFrame(false);
+        Canvas(next, textures, box.viewport.size(), box.density).draw(engine->screen.root());
+        benchmark::DoNotOptimize(next == shown);
+        textures.endFrame();
+        std::swap(next, shown);
+    }
+    state.counters["drawCalls"] = static_cast<double>(shown.batches.size());
+    state.counters["vertices"] = static_cast<double>(shown.vertices.size());
+}
+
+BENCHMARK(MatchLoadFrameBeforeGl)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 } // namespace
 } // namespace vemdrel
