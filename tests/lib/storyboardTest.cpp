@@ -133,6 +133,14 @@ TEST_F(Scenes, TheBackKeyGoesToTheTopDialogAndNeverToAHiddenOne) {
     EXPECT_THAT(settle(), ElementsAre("y exit", "y did", "y destroy"));
     EXPECT_TRUE(upper->isRemoved());
     EXPECT_THAT(back(), ElementsAre("a back"));
+
+    // Hidden but kept, the top one as much as the one beneath.
+    storyboard->showOverlay("x");
+    storyboard->showOverlay("y");
+    settle();
+    storyboard->hideOverlay();
+    settle();
+    EXPECT_THAT(back(), ElementsAre("a back"));
 }
 
 TEST_F(Scenes, SuspendAndResumeReachDialogAndSceneEvenWhileLocked) {
