@@ -19,9 +19,6 @@ public:
     Application(Config config, Options options);
     ~Application();
 
-    /// The framework and the rules stand from the end of the launch delay.
-    bool isStarted() const { return services != nullptr; }
-
     /// Whether `id` can be the start scene.
     static bool hasScene(const std::string& id);
 
@@ -31,6 +28,7 @@ private:
 
     Provided<Config> configuration;
     Timer launchDelay;
+    /// The framework and the rules, which stand from the end of the launch delay.
     std::unique_ptr<Services> services;
 };
 
