@@ -32,8 +32,11 @@ bool hasHardEdges(const Bitmap& bitmap) {
 /// Linear filtering skips pixels once a picture is shown at about half its size, so it is halved beforehand.
 int halvingsFor(Vec2 pixels, Vec2 shown) {
     int halvings = 0;
-    for (double ratio = std::min(pixels.x / shown.x, pixels.y / shown.y); ratio > 1.8; ratio /= 2)
-        if (++halvings == kMostHalvings) break;
+    double ratio = std::min(pixels.x / shown.x, pixels.y / shown.y);
+    while (ratio > 1.8 && halvings < kMostHalvings) {
+        ratio /= 2;
+        ++halvings;
+    }
     return halvings;
 }
 

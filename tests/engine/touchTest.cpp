@@ -76,7 +76,7 @@ TEST_F(Touches, StayWithTheFocusAndAreWithdrawnOnSuspension) {
 TEST_F(Touches, AnObjectMayRemoveItsWholeGroupFromInsideItsOwnCallbacks) {
     const int before = DisplayObject::liveCount();
     const std::function<void(Shape&, Action)> hooks[] = {
-        [](Shape& shape, Action action) {
+        [](Shape& shape, const Action& action) {
             shape.touch.connect([action](const TouchEvent&) { return action(), false; });
         },
         [](Shape& shape, Action action) {

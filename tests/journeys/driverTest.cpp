@@ -22,7 +22,7 @@ protected:
     }
 
     static Ref<Text> show(const std::string& text, Vec2 point, Borrowed<Group> parent = engine->screen.stage) {
-        const auto label = parent->add(std::make_shared<Text>(text, TextStyle{}));
+        auto label = parent->add(std::make_shared<Text>(text, TextStyle{}));
         label->setPosition(point.x, point.y);
         return label;
     }

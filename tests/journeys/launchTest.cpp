@@ -11,7 +11,7 @@ using namespace testing;
 
 class Launch : public Journey {
 protected:
-    void serve(const std::string& urlPart, Network::Response response) {
+    void serve(const std::string& urlPart, const Network::Response& response) {
         handset().network.intercept = [urlPart, response](const Network::Request& request) {
             return request.url.find(urlPart) == std::string::npos ? std::nullopt : std::optional(response);
         };

@@ -12,7 +12,7 @@ namespace {
 using testing::Contains;
 
 /// A player who is through the tutorial and has seen every skill that is open.
-std::string player(int lv, Json fields = Json::object()) {
+std::string player(int lv, const Json& fields = Json::object()) {
     Json user = {{"tutor", {1, 1, 1, 1, 1, 1}}, {"lv", lv}, {"exp", getExpByLv(lv)}, {"lvTraining", lv}};
     user.update(fields);
     return user.dump();

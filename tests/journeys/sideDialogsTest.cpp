@@ -35,7 +35,7 @@ protected:
     std::string dismissAlert() {
         waitFor("an alert", [this] { return handset().controls.alert() != nullptr; });
         wait(500);
-        const std::string message = visibleTexts(*handset().controls.alert()).front().text;
+        std::string message = visibleTexts(*handset().controls.alert()).front().text;
         tap("OK");
         wait(500);
         return message;

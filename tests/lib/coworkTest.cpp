@@ -90,8 +90,8 @@ TEST_F(Tasks, ShuttingDownUnwindsThemAllAndDropsTheirRequests) {
     network.latency = 5000;
     for (int i = 0; i < 200; ++i) {
         _SYNC([&] {
-            const auto kept = shared;
-            http->request({.url = "http://example.com/", .onComplete = [kept](auto&) { ADD_FAILURE(); }}).listen();
+            http->request({.url = "http://example.com/", .onComplete = [kept = shared](auto&) { ADD_FAILURE(); }})
+                .listen();
         });
     }
     run(100);

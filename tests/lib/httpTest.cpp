@@ -28,7 +28,8 @@ struct Requests : FrameworkFixture {
         server.Get("/stall", [over = testOver.get_future().share()](const Request&, Response&) { over.wait(); });
         server.Get("/drop", [](const Request&, Response& reply) {
             reply.set_content_provider(100, "image/png", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                return sink.write("half", 4) && false;
+                sink.write("half", 4);
+                return false;
             });
         });
         server.set_keep_alive_max_count(1);

@@ -100,7 +100,7 @@ TEST_F(Ordeal, StartAfterAKillHasTheLastSavedRecord) {
         {
             const Victim victim(directory.path, now, outputPath);
             // A save is six changes. A kill on the heels of one falls within the save, a later one anywhere.
-            victim.awaitChanges(vandal.roll(6 * kHarvests));
+            victim.awaitChanges(vandal.roll(6UL * kHarvests));
             if (seed % 3 == 0) usleep(vandal.roll(20'000));
         }
         killsInAWrite += hasDraft(directory.path + "/doc");

@@ -2,7 +2,7 @@
 
 #include "lib/kelvoEx/text.hpp"
 
-#include <ranges>
+#include <algorithm>
 
 namespace vemdrel {
 
@@ -51,12 +51,13 @@ void RulesTest::answer(const std::string& part, const std::string& body, int sta
 }
 
 std::optional<std::string> RulesTest::sentField(const std::string& part, const std::string& key) const {
-    for (const Network::Request& request : std::views::reverse(testPhone.network.sent)) {
-        if (request.url.find(part) == std::string::npos) continue;
-        for (const std::string& pair : split(request.body, '&'))
-            if (pair.starts_with(key + "=")) return urldecode(pair.substr(key.size() + 1));
-        break;
-    }
+    const auto& sent = testPhone.network.sent;
+    const auto latest = std::find_if(sent.rbegin(), sent.rend(), [&](const Network::Request& request) {
+        return request.url.find(part) != std::string::npos;
+    });
+    if (latest == sent.rend()) return {};
+    for (const std::string& pair : split(latest->body, '&'))
+        if (pair.starts_with(key + "=")) return urldecode(pair.substr(key.size() + 1));
     return {};
 }
 

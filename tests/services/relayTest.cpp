@@ -64,7 +64,7 @@ protected:
         await(host.connect("ann"));
         await(guest.connect("bob"));
         await(host.createRoom("duel", "ann", 2, {{"c", "A"}}));
-        const std::string room = host.event.roomid.value();
+        std::string room = host.event.roomid.value();
         await(host.joinRoom(room));
         await(guest.joinRoom(room));
         settle();
