@@ -79,6 +79,7 @@ StatusBar::Counter StatusBar::buildCounter(double x, double width, const std::st
             _IMG(icon, iconPlacement),
             counter.text = _BITMAP_LABEL({.fontSize = 18, .color = "#ddd"}, {.x = textX, .y = -8, .anchor = {0, 0}}),
         });
+    counter.room = width / 2 - textX - 4;
     return counter;
 }
 
@@ -110,6 +111,9 @@ void StatusBar::countTo(Counter& counter, double amount, bool instant) {
     const auto showAmount = [&counter](double value) {
         counter.shown = value;
         counter.text->setText(wholeText(value));
+        // A fortune too long for its box is narrowed rather than run off the screen.
+        const double width = counter.text->width();
+        counter.text->xScale = width > counter.room ? counter.room / width : 1;
     };
     counter.target = amount;
     if (instant) showAmount(amount);

@@ -29,6 +29,8 @@ private:
         double shown = 0;
         Ref<Group> box;
         Ref<BitmapText> text;
+        /// From the text's left end to the box's right edge.
+        double room = 0;
     };
 
     void buildLevel();

@@ -1,6 +1,8 @@
 // The hub: its layouts, the bank, a training, and what it settles or asks on the way in and out.
 #include "journey.hpp"
 
+#include "engine/engine.hpp"
+#include "engine/text.hpp"
 #include "src/match/_GM.hpp"
 #include "src/player/_USER.hpp"
 #include "src/player/jobs.hpp"
@@ -259,6 +261,25 @@ TEST_F(Hub, MatchKilledHalfwayIsLostOnce) {
     EXPECT_EQ(saved("gold"), wholeText(1000 - loss));
     EXPECT_EQ(saved("lose"), 1);
     EXPECT_EQ(saved("exp"), "0");
+}
+
+TEST_F(Hub, FortunesStayInTheirBoxes) {
+    arrive({{"gold", "123456789012345"}, {"gem", 99999999}});
+    const auto placeOf = [](const std::string& text) {
+        std::optional<Bounds> found;
+        const std::function<void(const DisplayObject&)> search = [&](const DisplayObject& object) {
+            if (const auto* lettering = dynamic_cast<const Lettering*>(&object); lettering && lettering->text() == text)
+                found = lettering->contentBounds();
+            if (const auto* group = dynamic_cast<const Group*>(&object))
+                for (const auto& child : group->children()) search(*child);
+        };
+        search(*storyboard->hud);
+        return found.value();
+    };
+    until("123456789012345");
+    const Bounds gold = placeOf("123456789012345"), gem = placeOf("99999999");
+    EXPECT_LE(gold.xMax, engine->screen.size.x - 4);
+    EXPECT_LT(gem.xMax, gold.xMin - 28) << "clear of the coin";
 }
 
 TEST_F(Hub, SkillTileIsUnveiledAndLeadsToTheList) {
