@@ -81,6 +81,34 @@ TEST_F(Hub, BankPaysWhatItHasMadeAndNoMore) {
     EXPECT_EQ(saved("gold"), "131");
 }
 
+TEST_F(Hub, StatusBarCountsUpAndDownInStridesThatShrinkNearTheTotal) {
+    arrive({{"gold", "0"}, {"gem", 500}});
+    scene("home");
+    const auto counters = [this] {
+        const auto shown = texts();
+        const auto level = std::ranges::find_if(shown, [](const std::string& text) { return text.starts_with("LV:"); });
+        return std::pair{*std::next(level), *std::next(level, 2)};
+    };
+    std::vector<std::string> golds{counters().first}, gems{counters().second};
+    _USER->gold = 234.5;
+    _USER->gem = 120;
+    saveUser();
+    for (int frame = 0; frame < 60; ++frame) {
+        wait(16);
+        const auto [gold, gem] = counters();
+        if (gold != golds.back()) golds.push_back(gold);
+        if (gem != gems.back()) gems.push_back(gem);
+    }
+    EXPECT_THAT(golds, testing::ElementsAre("0", "100", "200", "210", "220", "230", "231", "232", "233", "234"));
+    EXPECT_THAT(gems, testing::ElementsAre("500", "400", "300", "200", "150", "140", "130", "125", "124", "123", "122",
+                                           "121", "120"));
+
+    _USER->gold = 1'234'567;
+    saveUser(true);
+    wait(16);
+    EXPECT_EQ(counters().first, "1234567");
+}
+
 TEST_F(Hub, JobsGoOnWhileTheGameIsClosed) {
     arrive({{"lv", 4}, {"jobs", training(2, 3600)}});
     tap("Bank");
