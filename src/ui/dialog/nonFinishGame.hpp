@@ -11,8 +11,8 @@ public:
         std::string title;
         /// The verdict.
         std::string desc;
-        /// Negative for a loss.
-        double gold = 0;
+        /// Negative for a loss. Without one, the entry fee of the first stage.
+        double gold = -25;
         Answer onYes;
     } params;
 
