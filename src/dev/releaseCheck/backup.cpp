@@ -40,7 +40,8 @@ bool survivesRoundTrip() {
 bool survivesEveryRound() {
     for (int round = 0; round < kRounds; ++round) {
         if (survivesRoundTrip()) continue;
-        logLastHttpEvent();
+        // Without a token nothing was sent, and the last reply is some other request's.
+        if (generateJWTToken(cloudRecordId(kTestAccount))) logLastHttpEvent();
         return false;
     }
     return true;
