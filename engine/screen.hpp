@@ -29,6 +29,7 @@ public:
 
     /// Sends the rest of the present touch to one object alone; with none, lets go.
     void setFocus(Borrowed<DisplayObject> object = {});
+    bool hasFocus(const DisplayObject& object) const { return focus.lock().get() == &object; }
 
     /// Both trees, the game's first.
     const Group& root() const { return *top; }

@@ -47,9 +47,12 @@ bool ListScene::followSwipe(const TouchEvent& event) {
         engine->screen.setFocus(this);
         timeTouchStart = event.time;
     } else if (event.phase != TouchEvent::Phase::moved) {
+        // The end of a touch that began under a lock, and climbed here through a dialog, would be timed from some
+        // earlier press of the list.
+        const bool isFollowed = engine->screen.hasFocus(*this);
         engine->screen.setFocus();
         const std::optional<double> start = std::exchange(timeTouchStart, {});
-        if (event.phase == TouchEvent::Phase::ended && start &&
+        if (isFollowed && event.phase == TouchEvent::Phase::ended && start &&
             event.x - event.xStart > kSwipeSpeed * (event.time - *start))
             goHome();
     }

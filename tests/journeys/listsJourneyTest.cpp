@@ -185,6 +185,20 @@ TEST_F(Lists, TheListDragsFlingsSpringsBackAndSwipesHome) {
     scene("home");
 }
 
+TEST_F(Lists, ASwipeBegunWhileADialogRisesDoesNotLeaveItOverTheHub) {
+    open("gameList", player(2, {{"gold", 300}, {"game", {{0, 0, 0, 0}, {3, 1, 2, 0}}}}));
+    tap("Kyoto");
+    waitFor("the boss", [] { return top() == "ui.dialog.boss"; });
+    // The finger lands while the dialog still holds input, and lifts over its dimmed backdrop.
+    handset().touch(TouchEvent::Phase::began, {-100, -220});
+    waitFor("input", [] { return locks() == 0; });
+    handset().touch(TouchEvent::Phase::moved, {100, -220});
+    handset().touch(TouchEvent::Phase::ended, {100, -220});
+    wait(1500);
+    EXPECT_EQ(state()["scene"], "gameList");
+    EXPECT_EQ(top(), "ui.dialog.boss");
+}
+
 TEST_F(Lists, TheLastStagesAmountsFitTheirBoxes) {
     for (const char* language : {"en", "zh_tw", "th"}) {
         SCOPED_TRACE(language);
