@@ -12,9 +12,6 @@ namespace {
 
 /// Copying and writing a value recurse, and a task's stack is small.
 constexpr int kMaxDepth = 64;
-/// Leaves room to count on from a stored number, or to add two, without overflow.
-constexpr int kLargestInt = 1'000'000'000;
-
 bool isShallow(std::string_view text) {
     int depth = 0;
     bool isInString = false;
@@ -92,7 +89,7 @@ bool readJson(const Json& json, double& value) {
 
 bool readJson(const Json& json, int& value) {
     double number = 0;
-    if (!readJson(json, number) || std::abs(number) > kLargestInt) return false;
+    if (!readJson(json, number) || std::abs(number) > kLargestStoredInt) return false;
     value = static_cast<int>(number);
     return true;
 }

@@ -24,7 +24,12 @@ void extend(Json& target, const Json& source);
 /// The keys of an object, ordered as lower-case text.
 std::vector<std::string> opairs(const Json& record);
 
-/// Each answers whether it took the value. Numbers are finite, and may be written as text.
+/// The largest whole number that is read back. It leaves room to count on from a stored number, or to add two, without
+/// overflow.
+inline constexpr int kLargestStoredInt = 1'000'000'000;
+
+/// Each answers whether it took the value. Numbers are finite, and may be written as text. A whole number beyond
+/// `kLargestStoredInt` either way is not taken.
 bool readJson(const Json& json, double& value);
 bool readJson(const Json& json, int& value);
 bool readJson(const Json& json, bool& value);

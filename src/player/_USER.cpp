@@ -25,17 +25,28 @@ constexpr double kScorePlusPerLevel = 0.01;
 constexpr int kReactionSkill = 1;
 constexpr int kTutorSteps = 6;
 
-/// An amount that has run to infinity could not be stored, and would come back as nothing.
+template <class Amount>
+constexpr Amount kMostStored = std::numeric_limits<Amount>::max();
+template <>
+constexpr int kMostStored<int> = kLargestStoredInt;
+
+/// An amount that has run to infinity could not be stored, and a count that has gone past what is read back would come
+/// back as nothing.
 template <class... Amounts>
 void keepInRange(Amounts&... amounts) {
-    ((amounts = std::min(std::max(Amounts{}, amounts), std::numeric_limits<Amounts>::max())), ...);
+    ((amounts = std::clamp(amounts, Amounts{}, kMostStored<Amounts>)), ...);
 }
 
 void clampAmounts(User& user) {
     user.exp = std::min(user.exp, std::numeric_limits<double>::max());
     keepInRange(user.gold, user.gem, user.goldWin);
     keepInRange(user.goldPlus, user.scorePlus, user.expPlus, user.expWinPlus, user.expLosePlus);
-    keepInRange(user.play, user.win, user.lose, user.draw, user.correct, user.wrong, user.bossWin);
+    keepInRange(user.play, user.win, user.lose, user.draw, user.correct, user.wrong, user.bossWin, user.homeCounter);
+    for (int& level : user.training) keepInRange(level);
+    const auto keepCounts = [](GameStat& stat) { std::ranges::for_each(stat, [](int& count) { keepInRange(count); }); };
+    std::ranges::for_each(user.game, keepCounts);
+    for (auto& [name, stat] : user.campaigns) keepCounts(stat);
+    for (GameStat* stat : {&user.cp1, &user.cp2, &user.cp3}) keepCounts(*stat);
 }
 
 /// The curve is inverted for a first guess, which rounding leaves a step or so off.

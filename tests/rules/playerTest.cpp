@@ -63,6 +63,20 @@ TEST_F(Player, AmountsThatRunToInfinityAreNotLost) {
     EXPECT_GT(std::min(_USER->gold, _USER->exp), 1e308);
 }
 
+TEST_F(Player, CountsThatGoPastTheLargestStoredOneStopThere) {
+    store(
+        R"({"play": 1e9, "homeCounter": 1e9, "training": [1e9], "game": [[1e9, 1e9, 0, 0]], "kavo1": [1e9, 0, 0, 0]})");
+    loadUser();
+    _USER->play += 2, ++_USER->homeCounter, ++_USER->training[1];
+    for (const Stage& stage : {_STAGE->data[1], _CAMPAIGN->data[1].stage}) addGameStat(stage, Stat::play);
+    saveUser();
+    resetUser();
+    loadUser();
+    for (const int count : {_USER->play, _USER->homeCounter, _USER->training[1], _USER->game[1][0],
+                            getGameStat(_CAMPAIGN->data[1].stage, Stat::play)})
+        EXPECT_EQ(count, 1'000'000'000);
+}
+
 TEST_F(Player, OlderStatisticsBecomeLists) {
     store(R"({"game": {"1": {"play": 3, "win": 1, "lose": 2, "boss": 0}, "2": {"win": 1}, "3": {"4": 1},
         "4": {"boss": 1, "1": 5, "2": 9, "3": 4}}, "kavo1": [2, 2, 0, 1]})");
