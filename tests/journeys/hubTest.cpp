@@ -192,6 +192,15 @@ TEST_F(Hub, TrainingThatEndsUnderTheOfferIsFree) {
     EXPECT_EQ(saved("training")[0], 1);
 }
 
+TEST_F(Hub, FinishCardFallsBackOnTheSkillsIconForOneThatIsNoPicture) {
+    Json jobs = training(1, 1);
+    jobs[kTrainingJob]["icon"] = "999";
+    arrive({{"lv", 2}, {"jobs", jobs}});
+    wait(2000);
+    tap("Skills");
+    scene("ui.dialog.finishJob");
+}
+
 TEST_F(Hub, TileNamesTheNextLevelOfTheSameSkill) {
     arrive({{"lv", 2}, {"jobs", training(1, 1)}});
     wait(2000);

@@ -1,5 +1,6 @@
 #include "src/ui/home/tileTraining.hpp"
 
+#include "lib/fileSystem.hpp"
 #include "src/player/_USER.hpp"
 #include "src/player/jobs.hpp"
 #include "src/player/servers.hpp"
@@ -104,7 +105,8 @@ void TileTraining::finishTraining(const Job& job, double gems) {
         hideInfo();
         card.hide();
     });
-    storyboard->showOverlay<FinishJobDialog>({.icon = job.icon.empty() ? skill.icon : job.icon,
+    // The job's icon is kept with the record, where it may have been damaged; the skill's is the game's own.
+    storyboard->showOverlay<FinishJobDialog>({.icon = fileSystem->exists(job.icon) ? job.icon : skill.icon,
                                               .name = skill.name,
                                               .desc = level->desc,
                                               .onYes = backToIdle});
