@@ -16,7 +16,7 @@ void ListScene::createScene() {
     _RECT({.w = _W, .h = _H, .gradient = Gradient{"#000", "#14213D"}});
     btnBack = _ROUND_BUTTON(
         {.text = _("回上頁"), .width = 80, .height = 25, .isAutoCancel = false, .onRelease = guard([this] {
-                                                                                    goHome();
+                                                                                    leaveUnlessCovered();
                                                                                 })},
         {.x = _LEFT(50), .y = _TOP(54)});
     scrollView = _SCROLLVIEW({.width = _W,
@@ -39,6 +39,14 @@ void ListScene::androidBack() {
 }
 
 void ListScene::goHome() { storyboard->gotoScene("home", SceneEffect::slideRight, 500); }
+
+// The back key presses the button 200 ms late, by when a dialog may have come up that would be left over the hub.
+void ListScene::leaveUnlessCovered() {
+    if (storyboard->displayHistory.empty() || storyboard->displayHistory.back() == id)
+        goHome();
+    else
+        btnBack->reset();
+}
 
 bool ListScene::followSwipe(const TouchEvent& event) {
     // One start time serves both for a swipe that the list hands over and for one that began beside it.

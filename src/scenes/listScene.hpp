@@ -25,6 +25,7 @@ protected:
     Ref<ListView> scrollView;
 
 private:
+    void leaveUnlessCovered();
     bool followSwipe(const TouchEvent& event);
 
     double friction;

@@ -4,6 +4,7 @@
 #include "src/match/_GM.hpp"
 #include "src/player/_USER.hpp"
 #include "src/player/jobs.hpp"
+#include "src/ui/dialog/alert.hpp"
 #include "src/ui/dialog/boss.hpp"
 
 namespace vemdrel {
@@ -197,6 +198,19 @@ TEST_F(Lists, ASwipeBegunWhileADialogRisesDoesNotLeaveItOverTheHub) {
     wait(1500);
     EXPECT_EQ(state()["scene"], "gameList");
     EXPECT_EQ(top(), "ui.dialog.boss");
+}
+
+TEST_F(Lists, TheBackKeyLeavesNoDialogThatCameUpBeforeItsPressLandedOverTheHub) {
+    open("gameList", player(2));
+    back();
+    storyboard->showOverlay<AlertDialog>({.title = "Offline"});
+    wait(1500);
+    EXPECT_EQ(state()["scene"], "gameList");
+    EXPECT_EQ(top(), "ui.dialog.alert");
+    back();
+    scene("gameList");
+    back();
+    scene("home");
 }
 
 TEST_F(Lists, TheLastStagesAmountsFitTheirBoxes) {
