@@ -19,7 +19,7 @@ Picture::Picture() {
 
 void Picture::setImg(const std::string& path, Dir dir) {
     // The path comes from a stored or restored record, and a downloaded picture may have been cleared away since.
-    auto picture = fileSystem->exists(path, dir) ? loadImage(path, dir) : nullptr;
+    auto picture = fileSystem->imgExists(path, dir) ? loadImage(path, dir) : nullptr;
     pic->setFill(picture ? std::move(picture) : loadImage("img/avatar/m/1.png"));
 }
 

@@ -194,7 +194,7 @@ TEST_F(Hub, TrainingThatEndsUnderTheOfferIsFree) {
 
 TEST_F(Hub, FinishCardFallsBackOnTheSkillsIconForOneThatIsNoPicture) {
     Json jobs = training(1, 1);
-    jobs[kTrainingJob]["icon"] = "999";
+    jobs[kTrainingJob]["icon"] = "img";
     arrive({{"lv", 2}, {"jobs", jobs}});
     wait(2000);
     tap("Skills");

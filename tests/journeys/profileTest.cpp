@@ -102,6 +102,11 @@ TEST_F(Profile, NewAvatarIsStoredAtOnceAndBackedUpOnlyIfItStays) {
     EXPECT_EQ(stored("user.es")["picPath"], "img/avatar/f/8.png");
 }
 
+TEST_F(Profile, PortraitThatNamesAFolderGivesWayToTheStandardOne) {
+    // A picture that cannot be made fails the opening.
+    openProfile({{"picPath", "img"}, {"picDir", "res"}});
+}
+
 TEST_F(Profile, EachSettingTakesEffectAndOutlivesARestart) {
     openSettings();
     const struct {

@@ -106,7 +106,7 @@ void TileTraining::finishTraining(const Job& job, double gems) {
         card.hide();
     });
     // The job's icon is kept with the record, where it may have been damaged; the skill's is the game's own.
-    storyboard->showOverlay<FinishJobDialog>({.icon = fileSystem->exists(job.icon) ? job.icon : skill.icon,
+    storyboard->showOverlay<FinishJobDialog>({.icon = fileSystem->imgExists(job.icon) ? job.icon : skill.icon,
                                               .name = skill.name,
                                               .desc = level->desc,
                                               .onYes = backToIdle});
