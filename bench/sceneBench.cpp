@@ -64,7 +64,9 @@ public:
     }
 };
 
-/// Draws every frame of the driver's game, and times the game's own work in it: touches, update and submission.
+/// Draws every frame of the driver's game, and times the game's work in it: touches, update and submission. The time
+/// shown is the whole of it; `own` leaves out what the driver spends inside its draw calls, which on a software GL is
+/// the first half of rasterising.
 class FrameMeter {
 public:
     explicit FrameMeter(TestPhone& handset) {
@@ -73,14 +75,17 @@ public:
     }
 
     /// What is measured from here on goes into the median and the 99th percentile.
-    void startSample() { sample.clear(), mostDrawCalls = 0, drawn = 0; }
+    void startSample() { sample.clear(), own.clear(), mostDrawCalls = 0, drawn = 0; }
     /// The worst frame counts from here on.
     void loadingIsOver() { worst = 0; }
 
     void report(benchmark::State& state) {
-        std::ranges::sort(sample);
-        state.SetIterationTime(sample[sample.size() / 2] / 1000);
-        state.counters["p99_ms"] = sample[sample.size() * 99 / 100];
+        const auto median = [](std::vector<double>& all) { return std::ranges::sort(all), all[all.size() / 2]; };
+        const auto p99 = [](const std::vector<double>& sorted) { return sorted[sorted.size() * 99 / 100]; };
+        state.SetIterationTime(median(sample) / 1000);
+        state.counters["p99_ms"] = p99(sample);
+        state.counters["own_ms"] = median(own);
+        state.counters["own_p99_ms"] = p99(own);
         state.counters["worstSinceLoading_ms"] = worst;
         state.counters["drawCalls"] = mostDrawCalls;
         state.counters["frames"] = static_cast<double>(sample.size());
@@ -90,10 +95,13 @@ public:
 
 private:
     void endFrame() {
-        spent += millisecondsOf([this] { drawn += renderer.render(kWindow) ? 1 : 0; });
+        bool isDrawn = false;
+        spent += millisecondsOf([&] { isDrawn = renderer.render(kWindow); });
         Renderer::finish();
+        drawn += isDrawn ? 1 : 0;
         mostDrawCalls = std::max(mostDrawCalls, renderer.statistics().drawCalls);
         worst = std::max(worst, spent);
+        own.push_back(spent - (isDrawn ? renderer.statistics().drawingMilliseconds : 0));
         sample.push_back(std::exchange(spent, 0));
     }
 
@@ -104,7 +112,7 @@ private:
     double worst = 0;
     int mostDrawCalls = 0;
     int drawn = 0;
-    std::vector<double> sample;
+    std::vector<double> sample, own;
 };
 
 using Script = void (*)(Player&, FrameMeter&);

@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cstring>
 
 namespace vemdrel {
@@ -97,10 +98,14 @@ struct Renderer::State {
 
     void submit(const Bounds& viewport) {
         glViewport(whole(viewport.xMin), whole(viewport.yMin), whole(viewport.width()), whole(viewport.height()));
+        const auto start = std::chrono::steady_clock::now();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         draw(shown, viewport.size());
-        statistics = {static_cast<int>(shown.batches.size()), static_cast<int>(shown.vertices.size())};
+        statistics = {.drawCalls = static_cast<int>(shown.batches.size()),
+                      .vertices = static_cast<int>(shown.vertices.size()),
+                      .drawingMilliseconds =
+                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
         checkGl();
     }
 

@@ -26,6 +26,8 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int vertices = 0;
+        /// Inside the driver's clear and draw calls, where a software GL sets the triangles up for rasterising.
+        double drawingMilliseconds = 0;
     };
     /// Of the last frame that was drawn.
     Statistics statistics() const;
