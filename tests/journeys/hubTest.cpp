@@ -327,6 +327,28 @@ TEST_F(Hub, SkillTileIsUnveiledAndLeadsToTheList) {
     EXPECT_EQ(saved("tutor")[3], 1);
 }
 
+TEST_F(Hub, SkillLessonEndsWhenTheTileFinishesATrainingInsteadOfOpeningTheList) {
+    arrive({{"lv", 2}, {"tutor", {1, 1, 1, 0, 0, 1}}, {"jobs", training(1, 1)}});
+    waitFor("the lesson", [] { return isTutorRunning() && locks() == 0; });
+    tap("Skills");
+    scene("ui.dialog.finishJob");
+    back();
+    scene("home");
+    EXPECT_FALSE(isTutorRunning());
+    tap("Play");
+    scene("gameList");
+    back();
+    scene("home");
+
+    tap("Skills");
+    scene("trainingList");
+    until("New skills open");
+    waitFor("the lesson to take a tap", [] { return locks() == 0; });
+    tapAt(0, 100);
+    waitFor("its end", [] { return !isTutorRunning(); });
+    EXPECT_EQ(saved("tutor"), Json({1, 1, 1, 1, 1, 1}));
+}
+
 TEST_F(Hub, SponsorTileKeepsItsDatesAndLanguage) {
     const struct {
         const char* language;

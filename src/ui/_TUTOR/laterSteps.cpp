@@ -117,8 +117,11 @@ void tutorTraining(const TileSpot& tile) {
     takeTapsOnTile(*mark, tile, lockInput);
     present(*mark);
     finishStep(*mark, 4);
-    _TUTOR->isRunning = _USER->tutor[5] == 0;
     tile.onRelease();
+    // Step 5 follows in the skill list and ends the tutorial there. A training of the player's own, to finish or to
+    // speed up, keeps the tile from opening the list, and nothing would end it.
+    const Ref<Scene>& shown = storyboard->displayScene;
+    _TUTOR->isRunning = _USER->tutor[5] == 0 && shown && shown->id == Storyboard::getSceneId("trainingList");
 }
 
 void tutorSkillList(const RowSpot& firstRow) {
