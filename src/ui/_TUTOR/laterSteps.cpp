@@ -118,8 +118,8 @@ void tutorTraining(const TileSpot& tile) {
     present(*mark);
     finishStep(*mark, 4);
     tile.onRelease();
-    // Step 5 follows in the skill list and ends the tutorial there. A training of the player's own, to finish or to
-    // speed up, keeps the tile from opening the list, and nothing would end it.
+    // Step 5 follows in the skill list, and clears the flag when it ends. A training of the player's own, to finish or
+    // to speed up, keeps the tile from opening the list, and then nothing would clear it.
     const Ref<Scene>& shown = storyboard->displayScene;
     _TUTOR->isRunning = _USER->tutor[5] == 0 && shown && shown->id == Storyboard::getSceneId("trainingList");
 }
