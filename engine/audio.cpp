@@ -27,7 +27,8 @@ bool Audio::Channel::hasEnded() const {
 Audio::Audio(bool isSilent)
     : mixer(isSilent ? nullptr : Mixer::open()), frames(engine->enterFrame.subscribe([this] { update(); })),
       systemEvents(engine->system.subscribe([this](SystemEvent event) {
-          if (mixer) mixer->setPaused(event == SystemEvent::applicationSuspend);
+          if (mixer && event != SystemEvent::applicationExit)
+              mixer->setPaused(event == SystemEvent::applicationSuspend);
       })) {}
 
 Audio::~Audio() = default;

@@ -46,6 +46,12 @@ void Engine::resume() {
     protect([this] { system.emit(SystemEvent::applicationResume); });
 }
 
+void Engine::exit() {
+    // A phone sends an app to the background before it ends it.
+    suspend();
+    protect([this] { system.emit(SystemEvent::applicationExit); });
+}
+
 void Engine::protect(const Action& callback) {
     try {
         if (callback) callback();

@@ -57,6 +57,8 @@ public:
     void sendKey(const KeyEvent& event);
     void suspend();
     void resume();
+    /// The app is ending. Nothing runs after it.
+    void exit();
     bool isSuspended() const { return suspended; }
 
     /// Runs a callback of the game's, reporting what it throws as an unhandled error.

@@ -23,6 +23,7 @@ struct KeyEvent {
     Phase phase = Phase::down;
 };
 
-enum class SystemEvent { applicationSuspend, applicationResume };
+/// An app is always suspended before it exits.
+enum class SystemEvent { applicationSuspend, applicationResume, applicationExit };
 
 } // namespace vemdrel

@@ -196,6 +196,8 @@ bool Storyboard::onKey(const KeyEvent& event) {
 }
 
 void Storyboard::onSystem(SystemEvent event) {
+    // Scenes have heard of the suspend that comes first.
+    if (event == SystemEvent::applicationExit) return;
     const bool isResume = event == SystemEvent::applicationResume;
     const auto handler = isResume ? &Scene::applicationResume : &Scene::applicationSuspend;
     if (isResume) engine->protect(applicationResume);

@@ -91,8 +91,7 @@ void Desktop::run() {
             catchUp();
         }
     }
-    // A phone sends an app to the background before it ends it.
-    engine->suspend();
+    engine->exit();
 }
 
 void Desktop::runFrame(double elapsed) {

@@ -143,13 +143,15 @@ TEST_F(Scenes, TheBackKeyGoesToTheTopDialogAndNeverToAHiddenOne) {
     EXPECT_THAT(back(), ElementsAre("a back"));
 }
 
-TEST_F(Scenes, SuspendAndResumeReachDialogAndSceneEvenWhileLocked) {
+TEST_F(Scenes, SuspendResumeAndExitReachDialogAndSceneEvenWhileLocked) {
     storyboard->applicationSuspend = storyboard->applicationResume = [] { diary->emplace_back("hook"); };
     storyboard->showOverlay("x");
     diary->clear();
     engine->suspend();
     engine->resume();
-    EXPECT_THAT(*diary, ElementsAre("x suspend", "a suspend", "hook", "hook", "x resume", "a resume"));
+    engine->exit();
+    EXPECT_THAT(*diary, ElementsAre("x suspend", "a suspend", "hook", "hook", "x resume", "a resume", "x suspend",
+                                    "a suspend", "hook"));
 }
 
 TEST_F(Scenes, OneRemovedWithItsHideTaskTweenFlingAndRequestPendingLeavesNothingBehind) {
