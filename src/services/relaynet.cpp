@@ -1,5 +1,6 @@
 #include "src/services/relaynet.hpp"
 
+#include "engine/engine.hpp"
 #include "lib/fileSystem.hpp"
 #include "lib/kelvoEx/log.hpp"
 
@@ -27,7 +28,11 @@ void logCompletion(RelayEventName name, RelayCode code) {
 } // namespace
 
 MatchRelay::MatchRelay(Multiplayer& client)
-    : RelayLayer(client, {.operationTag = "[server] ", .disconnect = "disconnecting..."}) {}
+    : RelayLayer(client, {.operationTag = "[server] ", .disconnect = "disconnecting..."}),
+      exits(engine->system.subscribe([this](SystemEvent event) {
+          // The rival is not left waiting for a player who has gone. Nobody is left to hear the answer.
+          if (event == SystemEvent::applicationExit) this->client.disconnect();
+      })) {}
 
 RelayLayer& MatchRelay::joinRoom(const std::optional<std::string>& room, RelayCallback onDone) {
     return room ? RelayLayer::joinRoom(*room, std::move(onDone)) : *this;

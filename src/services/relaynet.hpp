@@ -16,9 +16,8 @@ struct PictureOptions {
 
 class MatchRelay : public RelayLayer, public RelayMatch {
 public:
+    /// Hangs up when the app exits.
     explicit MatchRelay(Multiplayer& client = *Relaynet);
-    /// The app is ending: the rival is not left waiting.
-    ~MatchRelay() override { client.disconnect(); }
 
     /// From the room's properties. Unlike the rest, they carry over to the next match.
     std::string hname, gname;
@@ -66,6 +65,8 @@ private:
 
     void downloadImage(Image image, const std::string& address, const std::string& file, Dir dir);
     void finishImage(Image image, const HttpEvent& reply);
+
+    Subscription exits;
 };
 
 /// Opened by the scene that wants it: `Provided<MatchRelay> layer{relaynet};`.

@@ -142,12 +142,12 @@ TEST_F(Relay, OnlyTheShownSceneHearsEvents) {
     EXPECT_THAT(storyboard->getScene<Lobby>()->codes, ElementsAre(RelayCode::SUCCESS));
 }
 
-TEST_F(Relay, ALayerOpensOnThePhonesOwnClientAndHangsUpWhenTheAppEnds) {
-    {
-        const Provided<MatchRelay> layer{relaynet};
-        EXPECT_EQ(await(relaynet->connect("ann")), RelayCode::SUCCESS);
-    }
+TEST_F(Relay, ALayerOpensOnThePhonesOwnClientAndHangsUpWhenTheAppExits) {
+    const Provided<MatchRelay> layer{relaynet};
+    EXPECT_EQ(await(relaynet->connect("ann")), RelayCode::SUCCESS);
+    engine->exit();
     EXPECT_EQ(device.standIns.relayClient.state(), Multiplayer::State::disconnecting);
+    EXPECT_FALSE(relaynet->isWaiting);
 }
 
 TEST_F(Relay, AFailedJoinIsNoJoin) {
