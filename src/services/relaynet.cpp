@@ -77,15 +77,29 @@ RelayLayer& MatchRelay::detectNetwork(double limit) {
     return *this;
 }
 
-void MatchRelay::httpRequest(RequestParams params) {
+void MatchRelay::httpRequest(HelperRequest request) {
     startWaiting("httpRequest", "httpRequest...");
-    relayRequest(std::move(params), httpEvent, RelayCode::CONNECTION_ERROR);
+    sendHelperRequest(std::move(request));
 }
 
-void MatchRelay::jsonRequest(RequestParams params) {
+void MatchRelay::jsonRequest(HelperRequest request) {
     startWaiting("jsonRequest", "jsonRequest...");
-    params.json = true;
-    relayRequest(std::move(params), httpEvent, RelayCode::CONNECTION_ERROR);
+    request.params.json = true;
+    sendHelperRequest(std::move(request));
+}
+
+void MatchRelay::sendHelperRequest(HelperRequest request) {
+    RequestParams& params = request.params;
+    params.onComplete = guard([this, onError = std::move(request.onError), onSuccess = std::move(request.onSuccess),
+                               onComplete = params.onComplete](const HttpEvent& reply) {
+        const RelayEvent record = relayEvent(reply.isError ? RelayCode::CONNECTION_ERROR : RelayCode::SUCCESS, reply);
+        // A callback that throws must not leave the layer waiting for ever.
+        if (const RelayCallback& told = reply.isError ? onError : onSuccess) engine->protect([&] { told(record); });
+        httpEvent = record;
+        stopWaiting();
+        if (onComplete) onComplete(reply);
+    });
+    vemdrel::httpRequest(std::move(params));
 }
 
 void MatchRelay::getFBUser(const std::string& fbid, ProfileOptions options) {

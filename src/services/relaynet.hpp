@@ -14,6 +14,12 @@ struct PictureOptions {
     std::optional<std::string> filename;
 };
 
+/// The request's own callbacks hear the bare reply; these are handed the record that becomes `httpEvent`.
+struct HelperRequest {
+    RequestParams params;
+    RelayCallback onError, onSuccess;
+};
+
 class MatchRelay : public RelayLayer, public RelayMatch {
 public:
     /// Hangs up when the app exits.
@@ -44,8 +50,9 @@ public:
 
     /// `event` holds the outcome. With a limit of 0 or less the network is taken to be there.
     RelayLayer& detectNetwork(double limit);
-    void httpRequest(RequestParams params);
-    void jsonRequest(RequestParams params);
+    /// A failure is told as `CONNECTION_ERROR`.
+    void httpRequest(HelperRequest request);
+    void jsonRequest(HelperRequest request);
 
     void getFBUser(const std::string& fbid, ProfileOptions options = {});
     /// These two always download afresh, and raise nothing.
@@ -56,6 +63,7 @@ private:
     enum class Image { picture, cover };
 
     void onCompleted(RelayEventName name, RelayEvent& record) override;
+    void sendHelperRequest(HelperRequest request);
     void onPropertiesChanged(const RelayRecord& notice) override;
     void showRobotAsRival();
     /// Merges a report's properties and saves the log.

@@ -313,14 +313,28 @@ TEST_F(Relay, HelperRequestsFailWithEachLayersOwnCode) {
     EXPECT_EQ(await(guest.jsonRequest({.url = _APP->url.checkVersion})), RelayCode::SUCCESS);
     EXPECT_TRUE(guest.event.http.json().contains("a"));
 
-    device.network.isOffline = true;
-    int errors = 0;
-    const RequestParams request{.url = _APP->url.checkVersion, .onError = [&](const HttpEvent&) { ++errors; }};
-    EXPECT_EQ(await(guest.httpRequest(request)), RelayCode::ERROR);
-    host.httpRequest(request);
+    std::optional<RelayEvent> told;
+    host.jsonRequest(
+        {.params = {.url = _APP->url.checkVersion}, .onSuccess = [&](const RelayEvent& record) { told = record; }});
     await(host);
-    EXPECT_EQ(host.httpEvent.code, RelayCode::CONNECTION_ERROR);
-    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(told.value().code, RelayCode::SUCCESS);
+    EXPECT_TRUE(told->http.json().contains("a"));
+
+    device.network.isOffline = true;
+    std::vector<ResultCode> errors;
+    EXPECT_EQ(await(guest.httpRequest({.url = _APP->url.checkVersion,
+                                       .onError = [&](const HttpEvent& reply) { errors.push_back(reply.code); }})),
+              RelayCode::ERROR);
+    EXPECT_THAT(errors, ElementsAre(ERROR));
+    for (const auto send : {&MatchRelay::httpRequest, &MatchRelay::jsonRequest}) {
+        told.reset();
+        (host.*send)(
+            {.params = {.url = _APP->url.checkVersion}, .onError = [&](const RelayEvent& record) { told = record; }});
+        await(host);
+        EXPECT_EQ(told.value().code, RelayCode::CONNECTION_ERROR);
+        EXPECT_EQ(host.httpEvent.code, RelayCode::CONNECTION_ERROR);
+        EXPECT_TRUE(told->http.isError && host.httpEvent.http.isError);
+    }
     EXPECT_EQ(await(host.detectNetwork(3000)), RelayCode::ERROR);
     EXPECT_EQ(host.detectNetwork(0).event.code, RelayCode::SUCCESS);
 }
