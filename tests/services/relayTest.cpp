@@ -339,6 +339,22 @@ TEST_F(Relay, HelperRequestsFailWithEachLayersOwnCode) {
     EXPECT_EQ(host.detectNetwork(0).event.code, RelayCode::SUCCESS);
 }
 
+TEST_F(Relay, ANewMatchForgetsTheLastOnesPropertiesAndReplies) {
+    const std::string room = meet();
+    await(host.updateRoomProperties(room, {{"r", 2.0}}));
+    device.network.isOffline = true;
+    host.httpRequest({.params = {.url = _APP->url.checkVersion}});
+    await(host);
+
+    host.initGame({.role = Role::host});
+    EXPECT_THAT(host.roomTable, IsEmpty());
+    for (const RelayEvent* record : {&host.event, &host.httpEvent}) {
+        EXPECT_EQ(record->code, RelayEvent().code);
+        EXPECT_FALSE(record->roomTable);
+    }
+    EXPECT_EQ(host.roomid, room);
+}
+
 TEST_F(Relay, AProfileAndItsPictureComeFromTheConfiguredGraphHost) {
     EXPECT_EQ(await(guest.getFacebookUser(kFriend, {.pic = true, .cover = true})), RelayCode::SUCCESS);
     EXPECT_EQ(field(*guest.event.json, "name"), "Ploy Srisuk");

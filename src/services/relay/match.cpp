@@ -49,7 +49,7 @@ MatchRelay& MatchRelay::initGame(const RelayMatchOptions& options) {
 
     stopWaiting();
     action.clear();
-    event = httpEvent = relayEvent(RelayCode::ERROR);
+    event = httpEvent = {};
     return *this;
 }
 
