@@ -156,11 +156,19 @@ TEST_F(Relay, AFailedJoinIsNoJoin) {
     Player<MatchRelay> fourth{service};
     await(third.connect("cy"));
     await(fourth.connect("di"));
+    await(fourth.createRoom("corner", "di", 2, {}));
+    const std::string corner = fourth.event.roomid.value();
+    await(fourth.joinRoom(corner));
 
-    EXPECT_NE(await(third.joinRoom(room)), RelayCode::SUCCESS) << "the room is full";
-    EXPECT_EQ(await(fourth.joinRoom("nowhere")), RelayCode::RESOURCE_NOT_FOUND);
+    EXPECT_EQ(await(third.joinRoom(room)), RelayCode::BAD_REQUEST) << "the room is full";
+    EXPECT_EQ(third.last[onJoinRoomDone].roomid, room);
+    EXPECT_EQ(await(fourth.joinRoom(room)), RelayCode::BAD_REQUEST);
+    EXPECT_FALSE(third.roomid);
     EXPECT_EQ(third.userStatus, Presence::leave);
-    EXPECT_EQ(fourth.userStatus, Presence::leave);
+    EXPECT_EQ(fourth.roomid, corner);
+    EXPECT_EQ(fourth.userStatus, Presence::join);
+    EXPECT_EQ(await(fourth.joinRoom("nowhere")), RelayCode::RESOURCE_NOT_FOUND);
+    EXPECT_EQ(fourth.roomid, corner);
     EXPECT_FALSE(fourth.joinRoom(std::nullopt).isWaiting);
 }
 

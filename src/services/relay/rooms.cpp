@@ -88,8 +88,11 @@ RelayLayer& RelayLayer::sendProperties(const std::string& room, const RoomProper
 }
 
 void RelayLayer::trackMembership(RelayEventName name, const RelayRecord& record) {
-    if (name == onJoinRoomDone && record.roomid) roomid = record.roomid;
-    if (name == onJoinRoomDone && record.code == RelayCode::SUCCESS) userStatus = Presence::join;
+    // A failed join leaves the player where they were.
+    if (name == onJoinRoomDone && record.code == RelayCode::SUCCESS) {
+        if (record.roomid) roomid = record.roomid;
+        userStatus = Presence::join;
+    }
     if (name == onLeaveRoomDone) {
         roomid.reset();
         userStatus = Presence::leave;
