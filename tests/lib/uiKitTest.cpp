@@ -88,6 +88,12 @@ TEST_F(UiKit, EdgesPlaceAnObjectByItsSizeBeforeScaling) {
     EXPECT_EQ(shape->boundsInParent().size(), (Vec2{80, 40}));
 }
 
+TEST_F(UiKit, ABorderColourCountsOnlyWithItsWidth) {
+    EXPECT_EQ(_RECT({.w = 10, .borderColor = "#f00"})->strokeColor, Color());
+    const auto framed = _RECT({.w = 10, .border = 2, .borderColor = "#f00"});
+    EXPECT_EQ(std::tuple(framed->strokeWidth, framed->strokeColor), std::tuple(2.0, Color("#f00")));
+}
+
 TEST_F(UiKit, ASlotKeepsAGivenSizeAndEmptiesForAPictureThatDoesNotLoad) {
     const auto slot = _IMG("", {.w = 30});
     ASSERT_TRUE(slot->setImg("img/launch.jpg"));
