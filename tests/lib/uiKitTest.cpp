@@ -54,6 +54,22 @@ TEST_F(UiKit, EachKindOfButtonActsOnAReleaseUnlessTheFingerLeftIt) {
     }
 }
 
+TEST_F(UiKit, APictureButtonTakesOneCaptionColourForAllLooksAndAShortListOverTheDefaults) {
+    const std::pair<ImageButton::Captions, std::pair<Color, Color>> cases[] = {
+        {"#f00", {"#f00", "#f00"}},
+        {{"#f00"}, {"#f00", {100, 100, 100}}},
+        {{"#f00", "#00f"}, {"#f00", "#00f"}},
+    };
+    for (const auto& [colors, looks] : cases) {
+        const auto button = _IMG_BUTTON({.path = {"img/ui/btn_default.png"}, .color = colors}, centred);
+        const Color normal = button->label->label->color();
+        touch(began, {0, 0});
+        EXPECT_EQ(std::pair(normal, button->label->label->color()), looks);
+        touch(ended, {0, 0});
+        button->removeSelf();
+    }
+}
+
 TEST_F(UiKit, ATriggerHoldsTheLockUntilTheActionHasRunWhateverBecomesOfTheButton) {
     const auto button = _ROUND_BUTTON(watched(RoundButton::Options{.isAutoCancel = false}), centred);
     button->trigger(200);
