@@ -120,6 +120,16 @@ TEST_F(UiKit, ASlotKeepsAGivenSizeAndEmptiesForAPictureThatDoesNotLoad) {
     EXPECT_EQ(slot->texture, nullptr);
 }
 
+TEST_F(UiKit, OnlyASlotShowingAPictureTakesATintForTheNext) {
+    const auto slot = _IMG("", {.w = 30, .bg = "#00f"});
+    slot->setFillColor("#f00");
+    ASSERT_TRUE(slot->setImg("img/launch.jpg"));
+    EXPECT_EQ(slot->fillColor, Color("#00f"));
+    slot->setFillColor("#0f0");
+    slot->setImg("img/launch.jpg");
+    EXPECT_EQ(slot->fillColor, Color("#0f0"));
+}
+
 TEST_F(UiKit, ASpacingLabelGivesEachCharacterACell) {
     const auto label = _SPACING_LABEL({.text = "A測CDE", .fontSize = 20, .col = 2, .spacing = 4, .lineSpacing = 30});
     std::vector<Vec2> cells;
