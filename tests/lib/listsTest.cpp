@@ -166,7 +166,6 @@ struct Pager : FrameworkFixture {
 TEST_F(Pager, AQuickSwipeSlidesAndRecyclesThePageLeftBehind) {
     const auto first = pager->getPage(0);
     drag({50, 0}, {-50, 0}, 200);
-    tap({0, 0});
     run(300);
     EXPECT_THAT(painted, ElementsAre(1, 0, 2, 3));
     EXPECT_EQ(pager->getPage(3), first);
@@ -175,6 +174,22 @@ TEST_F(Pager, AQuickSwipeSlidesAndRecyclesThePageLeftBehind) {
     drag({-50, 0}, {50, 0}, 200);
     run(300);
     EXPECT_EQ(pager->activePageIdx(), 1);
+}
+
+TEST_F(Pager, AReleaseDuringASlideLeavesTheDragToBeEndedByTheNextTouch) {
+    touch(began, {0, 0});
+    pager->moveNext();
+    touch(ended, {0, 0});
+    run(300);
+    ASSERT_EQ(pager->activePageIdx(), 2);
+
+    // It still counts from the first press, so this swipe is slow.
+    drag({50, 0}, {-50, 0}, 200);
+    run(300);
+    EXPECT_EQ(pager->activePageIdx(), 2);
+    drag({50, 0}, {-50, 0}, 200);
+    run(300);
+    EXPECT_EQ(pager->activePageIdx(), 3);
 }
 
 TEST_F(Pager, ASlowSwipeOrOnePastTheEndSpringsBack) {
