@@ -75,6 +75,22 @@ TEST_F(Lists, HowFarTheFingerGoesDecidesWhoGetsTheTouch) {
     }
 }
 
+TEST_F(Lists, ASwipeHandedToThePageReportsNoStopAndLeavesTheNextTapToTheRows) {
+    build(true);
+    int stops = 0;
+    list->stopped.connect([&](const ScrollEvent&) { ++stops; });
+    touch(began, {0, -50});
+    touch(moved, {25, -50});
+    step();
+    touch(ended, {25, -50});
+    run(500);
+    EXPECT_EQ(stops, 0);
+    events.clear();
+    tap({0, -50});
+    run(300);
+    EXPECT_EQ(events, "start1 end1 ");
+}
+
 TEST_F(Lists, AFlingGlidesOnAndAPressOnlyStopsIt) {
     drag({0, 100}, {0, -20}, 120);
     const double released = position();
