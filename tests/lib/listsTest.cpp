@@ -128,6 +128,23 @@ TEST_F(Lists, ContentStretchesPastEitherEndAndSettlesOnIt) {
     EXPECT_EQ(position(), -700);
 }
 
+TEST_F(Lists, TheBottomIsWhereTheScrollHeightSetByHandEnds) {
+    list->setScrollHeight(2000);
+    run(10);
+    list->scrollTo({.pos = ScrollPos::bottom, .time = 0});
+    EXPECT_EQ(position(), 400 - 2000);
+}
+
+TEST_F(Lists, ASecondPressDuringADragLeavesItsStartAlone) {
+    touch(began, {0, 0});
+    touch(moved, {0, -10});
+    step();
+    list->takeFocus({.y = engine->screen.size.y / 2 - 200, .time = engine->now()});
+    touch(moved, {0, -20});
+    step();
+    EXPECT_EQ(position(), -20);
+}
+
 TEST_F(Lists, PhysicsFollowTheLengthOfTheContent) {
     const auto tuning = Momentum::Tuning::of(400, 1200, 480);
     EXPECT_NEAR(tuning.maxVelocity, 1.3333, 1e-4);
