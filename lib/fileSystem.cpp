@@ -63,20 +63,34 @@ std::optional<std::string> FileSystem::load(std::string_view name, Dir dir) cons
 }
 
 bool FileSystem::save(std::string_view data, std::string_view name, Dir dir) {
-    if (const auto path = writablePath(name, dir)) {
-        const std::string draft = *path + ".part";
-        if (phone->files.write(draft, data) && phone->files.rename(draft, *path)) return true;
-        phone->files.remove(draft);
-    }
+    if (const auto path = writablePath(name, dir); path && replace(*path, data)) return true;
     echo("Error writing data to file.");
     return false;
 }
 
 bool FileSystem::copy(std::string_view source, Dir sourceDir, std::string_view target, Dir targetDir) {
-    const auto data = load(source, sourceDir);
-    if (!data) return false;
-    if (save(*data, target, targetDir)) return true;
+    const auto from = getPath(source, sourceDir);
+    if (!from || !phone->files.exists(*from)) return false;
+    const auto to = writablePath(target, targetDir);
+    if (!to) {
+        echo("writeFileName open error!");
+        return false;
+    }
+    // A source that opens but cannot be read, such as a folder, leaves the target alone.
+    const auto data = phone->files.read(*from);
+    if (!data) {
+        echo("read error!");
+        return false;
+    }
+    if (replace(*to, *data)) return true;
     echo("write error!");
+    return false;
+}
+
+bool FileSystem::replace(const std::string& path, std::string_view data) {
+    const std::string draft = path + ".part";
+    if (phone->files.write(draft, data) && phone->files.rename(draft, path)) return true;
+    phone->files.remove(draft);
     return false;
 }
 

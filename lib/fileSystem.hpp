@@ -29,6 +29,8 @@ public:
 
 private:
     std::optional<std::string> writablePath(std::string_view name, Dir dir) const;
+    /// Writes aside and renames into place.
+    bool replace(const std::string& path, std::string_view data);
 };
 
 inline constinit Service<FileSystem> fileSystem;

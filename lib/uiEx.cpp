@@ -63,12 +63,18 @@ void Image::setHeight(double height) {
     Shape::setHeight(height);
 }
 
+void Image::setFillColor(Color color) {
+    if (texture) Shape::setFillColor(color);
+}
+
 void Image::draw(Canvas& canvas) const {
     if (texture) Shape::draw(canvas);
 }
 
 Ref<Image> _IMG(const std::string& path, const SetOptions& placement) {
     auto image = std::make_shared<Image>();
+    // The colour it is made with serves every picture it will show.
+    if (placement.bg) image->Shape::setFillColor(*placement.bg);
     image->setImg(path);
     return placed(image, placement);
 }

@@ -56,6 +56,8 @@ public:
 
     void setWidth(double width) override;
     void setHeight(double height) override;
+    /// Tints the picture shown; an empty slot keeps the tint it had for the next one.
+    void setFillColor(Color color) override;
     void draw(Canvas& canvas) const override;
 
 private:

@@ -31,6 +31,8 @@ std::string formatMoney(double n) { return formatMoney(n == std::floor(n) ? whol
 std::string formatMoney(std::string_view decimal) {
     constexpr std::string_view kDigits = "0123456789";
     std::string text(decimal);
+    // A signed gain is shown as it was written.
+    if (text.starts_with('+')) return text;
     const std::size_t first = text.find_first_of(kDigits);
     if (first == text.npos) return text;
     for (std::size_t end = std::min(text.find_first_not_of(kDigits, first), text.size()); end > first + 3; end -= 3)

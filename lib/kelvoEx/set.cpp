@@ -34,8 +34,10 @@ void paint(DisplayObject& object, const SetOptions& options) {
     if (auto* shape = dynamic_cast<Shape*>(&object)) {
         if (options.image) shape->setFill(loadImage(*options.image));
         if (options.gradient) shape->gradient = options.gradient;
-        assign(shape->strokeWidth, options.border);
-        assign(shape->strokeColor, options.borderColor);
+        if (options.border) {
+            shape->strokeWidth = *options.border;
+            assign(shape->strokeColor, options.borderColor);
+        }
     }
     if (options.bg) object.setFillColor(*options.bg);
     assign(object.alpha, options.alpha);

@@ -2,7 +2,15 @@
 
 #include "lib/kelvoEx/timing.hpp"
 
+#include <algorithm>
+
 namespace vemdrel {
+
+ImageButton::Captions::Captions(std::initializer_list<Color> list) {
+    Color* const states[] = {&colors.normal, &colors.pressed, &colors.disabled};
+    for (std::size_t i = 0; i < std::min(list.size(), std::size(states)); ++i)
+        *states[i] = list.begin()[i].over(*states[i]);
+}
 
 ImageButton::ImageButton(const Options& options)
     : BaseButton({.isScrollEnabled = options.isScrollEnabled,
@@ -10,7 +18,7 @@ ImageButton::ImageButton(const Options& options)
                   .onPress = options.onPress,
                   .onCancel = options.onCancel,
                   .onRelease = options.onRelease}),
-      captionColors(options.color), zoom(options.zoom) {
+      captionColors(options.color.colors), zoom(options.zoom) {
     const auto picture = [&](const std::string& path, Color tint) {
         return _IMG(path, {.parent = this, .w = options.width, .h = options.height, .bg = tint, .isVisible = false});
     };

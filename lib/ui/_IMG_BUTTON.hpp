@@ -17,6 +17,16 @@ public:
         T disabled = normal;
     };
 
+    /// The caption's colours: one colour serves all three states, a list takes the defaults' places one by one.
+    struct Captions {
+        States<Color> colors{{255, 200, 200}, {100, 100, 100}, {0, 0, 0}};
+
+        Captions() = default;
+        Captions(Color color) : colors{color, color, color} {}
+        Captions(const char* hex) : Captions(Color(hex)) {}
+        Captions(std::initializer_list<Color> list);
+    };
+
     struct Options {
         States<std::string> path;
         double width = 400;
@@ -25,7 +35,7 @@ public:
         std::string text;
         std::string font = getFont();
         double fontSize = 16;
-        States<Color> color{{255, 200, 200}, {100, 100, 100}, {0, 0, 0}};
+        Captions color;
         Color shadowColor = ShadowLabel::kShadowColor;
         /// The scale it grows to while pressed. `onPress` is then not called, and `onCancel` waits for the way back.
         std::optional<double> zoom;

@@ -112,8 +112,10 @@ void ListView::cancelPress() {
 
 void ListView::handOver(const TouchEvent& event) {
     if (!parent()) return;
+    // The swipe is the scene's now: the list lets go of it at rest, with no stop to report.
     stop();
-    endDrag(event.time);
+    momentum.release(event.time);
+    isAtRest = true;
     const auto owner = parent()->shared_from_this();
     engine->screen.setFocus(owner);
     owner->touch.emit(event);

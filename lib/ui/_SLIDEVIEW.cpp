@@ -64,8 +64,11 @@ void SlideView::wakeup() {
 bool SlideView::handleTouch(const TouchEvent& event) {
     using enum TouchEvent::Phase;
     if (event.phase == began) {
-        if (!background->contentBounds().contains({event.x, event.y})) return false;
-        drag = {.startX = event.x, .lastX = event.x, .startTime = event.time};
+        // A drag whose release came during a slide goes on with the next touch.
+        if (!drag) {
+            if (!background->contentBounds().contains({event.x, event.y})) return false;
+            drag = {.startX = event.x, .lastX = event.x, .startTime = event.time};
+        }
         engine->screen.setFocus(this);
         return true;
     }
@@ -74,6 +77,7 @@ bool SlideView::handleTouch(const TouchEvent& event) {
         if (!isTween()) follow(event.x);
         return true;
     }
+    if (event.phase == ended && isTween()) return true;
     if (!isTween()) release(event);
     drag.reset();
     return true;

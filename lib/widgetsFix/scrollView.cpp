@@ -62,7 +62,7 @@ void ScrollView::scrollTo(ScrollToOptions options) {
     const double targetX = options.x.value_or(view->x);
     double targetY = options.y.value_or(view->y);
     if (options.pos == ScrollPos::top) targetY = 0;
-    if (options.pos == ScrollPos::bottom) targetY = std::min(height() - view->height(), 0.0);
+    if (options.pos == ScrollPos::bottom) targetY = std::min(height() - scrollSize.y, 0.0);
     if (options.pos == ScrollPos::center) targetY = std::min(height() / 2 - targetY, 0.0);
 
     Action arrive = hold([this, onComplete = std::move(options.onComplete)] {
@@ -105,8 +105,11 @@ void ScrollView::setScrollSize(Vec2 size) {
 bool ScrollView::handleTouch(const TouchEvent& event) {
     if (isAsleep) return false;
     if (event.phase == TouchEvent::Phase::began) {
-        momentum.press(view->y, event.y);
-        engine->screen.setFocus(this);
+        // A drag under way keeps its own start.
+        if (!momentum.isDragging()) {
+            momentum.press(view->y, event.y);
+            engine->screen.setFocus(this);
+        }
     } else if (!momentum.isDragging()) {
         return true;
     } else if (event.phase == TouchEvent::Phase::moved) {

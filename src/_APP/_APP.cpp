@@ -168,6 +168,12 @@ std::string draw(const Secret& secret) {
     return text;
 }
 
+/// An edition or test switch counts only when it is exactly true; one that is absent keeps its default.
+bool switchOn(const Json& settings, std::string_view key, bool fallback) {
+    const Json& given = field(settings, key);
+    return given.is_null() ? fallback : given.is_boolean() && given.get<bool>();
+}
+
 /// Null where the way is barred by a value of the wrong type, which `buildConfig` reports.
 Json* placeOf(Json& settings, std::string_view path) {
     Json* place = &settings;
@@ -183,7 +189,8 @@ Json* placeOf(Json& settings, std::string_view path) {
 Config buildConfig(const Json& settings) {
     const Section read(settings, "");
     Config app;
-    read("international", app.international)("test", app.test);
+    app.international = switchOn(settings, "international", app.international);
+    app.test = switchOn(settings, "test", app.test);
     app.hosts = readHosts(read["hosts"]);
     app.url = productionEndpoints(app.hosts);
     applyBaseEdition(app);
@@ -212,7 +219,7 @@ bool drawMissingSecrets(Json& settings) {
         {"gameanalytics.android.secret_key", kHexadecimal, 40},
         {"gameanalytics.ios.game_key", kHexadecimal, 32},
         {"gameanalytics.ios.secret_key", kHexadecimal, 40},
-        {"facebook.simulatorAccessToken", kLettersAndDigits, fieldOr(settings, "international", true) ? 180 : 169},
+        {"facebook.simulatorAccessToken", kLettersAndDigits, switchOn(settings, "international", true) ? 180 : 169},
     };
     bool hasChanged = false;
     for (const Secret& secret : secrets) {

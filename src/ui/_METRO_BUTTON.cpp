@@ -13,6 +13,7 @@ MetroButton::MetroButton(Options options)
     : BaseButton({.clickDelay = std::nullopt,
                   .isAutoCancel = options.isAutoCancel,
                   .isScrollEnabled = options.isScrollEnabled,
+                  .cancelEdge = options.cancelEdge,
                   .onPress = options.onPress,
                   .onCancel = options.onCancel,
                   .onRelease = options.onRelease}),
@@ -32,6 +33,8 @@ MetroButton::MetroButton(Options options)
         {.parent = this, .anchor = {0, 0}});
     append = _GROUP({.parent = this});
     MetroButton::resize({look.width, look.height});
+    // Placed once: a later size shows more or less of the picture, which stays where it is.
+    if (look.imgAnchor.y == 0) picture->y = -look.height / 2 + 5;
 }
 
 void MetroButton::resize(Vec2 size) {
@@ -40,7 +43,6 @@ void MetroButton::resize(Vec2 size) {
     set(shadow, {.w = size.x + 4, .h = size.y + 4});
     title->setPosition(corner.x + look.padding.x, corner.y + look.padding.y);
     append->setPosition(corner.x, corner.y);
-    if (look.imgAnchor.y == 0) picture->y = corner.y + 5;
 }
 
 void MetroButton::setColor(Color color) {

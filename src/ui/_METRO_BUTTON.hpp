@@ -30,6 +30,7 @@ public:
         /// As in `PressOptions`.
         bool isAutoCancel = true;
         bool isScrollEnabled = false;
+        Vec2 cancelEdge;
         Action onPress, onCancel, onRelease;
     };
 

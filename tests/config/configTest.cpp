@@ -3,6 +3,7 @@
 #include "lib/json.hpp"
 #include "lib/kelvoEx/log.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace vemdrel {
@@ -35,10 +36,25 @@ TEST_F(Configuration, TestModeLeavesCodesBackupsAndNamesOnTheProductionHost) {
                                      "http://l/quiz/"));
 }
 
+TEST_F(Configuration, AnEditionOrTestSwitchCountsOnlyWhenExactlyTrue) {
+    for (const char* value : {"1", "0", R"("true")", R"("")", "[]", "{}"}) {
+        SCOPED_TRACE(value);
+        Json settings = *parseJson(
+            fmt::format(R"({{"international": {0}, "test": {0}, "hosts": {{"loopback": "http://l"}}}})", value));
+        drawMissingSecrets(settings);
+        const Config app = buildConfig(settings);
+        EXPECT_FALSE(app.international);
+        EXPECT_FALSE(app.test);
+        EXPECT_EQ(app.version, "1.992");
+        EXPECT_EQ(app.url.quiz, app.hosts.api + "quiz/");
+        EXPECT_EQ(app.facebook.simulatorAccessToken.size(), 169U);
+    }
+}
+
 TEST_F(Configuration, AWrongTypeIsNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {"[]", "the file must be an object"},
-        {R"({"international": 1})", "international must be true or false"},
+        {R"({"debug": 1})", "debug must be true or false"},
         {R"({"speed": "2"})", "speed must be a number"},
         {R"({"speed": 0})", "speed must be above 0"},
         {R"({"syncSecret": 123456})", "syncSecret must be a text"},

@@ -7,6 +7,7 @@
 #include "src/player/_USER.hpp"
 #include "src/player/jobs.hpp"
 #include "src/scenes/home.hpp"
+#include "src/ui/_METRO_BUTTON.hpp"
 #include "src/ui/_TUTOR.hpp"
 #include "src/ui/dialog/boss.hpp"
 #include "src/ui/home/tileCampaignXmas.hpp"
@@ -347,6 +348,27 @@ TEST_F(Hub, SkillLessonEndsWhenTheTileFinishesATrainingInsteadOfOpeningTheList) 
     tapAt(0, 100);
     waitFor("its end", [] { return !isTutorRunning(); });
     EXPECT_EQ(saved("tutor"), Json({1, 1, 1, 1, 1, 1}));
+}
+
+TEST_F(Hub, ATileKeepsAHangingPictureWhereItWasAndLetsTheFingerStrayByItsCancelEdge) {
+    arrive();
+    int releases = 0;
+    const auto tile = _METRO_BUTTON({.imgPath = "img/tile/bank.jpg",
+                                     .imgAnchor = {0.5, 0},
+                                     .cancelEdge = {10, 10},
+                                     .onRelease = [&] { ++releases; }},
+                                    {.parent = engine->screen.stage, .x = _CX, .y = _CY});
+    tile->setHeight(130);
+    EXPECT_EQ(tile->picture->y, -30 / 2 + 5);
+
+    // The shadow makes the tile 104 wide.
+    for (const auto& [x, count] : {std::pair{52.0 + 9, 1}, {52.0 + 11, 0}}) {
+        releases = 0;
+        handset().touch(TouchEvent::Phase::began, {0, 0});
+        handset().touch(TouchEvent::Phase::moved, {x, 0});
+        handset().touch(TouchEvent::Phase::ended, {x, 0});
+        EXPECT_EQ(releases, count) << x;
+    }
 }
 
 TEST_F(Hub, SponsorTileKeepsItsDatesAndLanguage) {

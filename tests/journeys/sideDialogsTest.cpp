@@ -172,6 +172,12 @@ TEST_F(SideDialogs, CodeGameHintsUntilItIsWonAndThenPaysWhatItReports) {
     EXPECT_FALSE(engine->particles->emitter("emitterCampaignGold"));
 }
 
+TEST_F(SideDialogs, CodeGameTakesOverACoinBurstOfItsName) {
+    const auto existing = engine->particles->createEmitter("emitterCampaignGold", {.emissions = {{"ptBank", 30, 500}}});
+    open("redeem");
+    EXPECT_EQ(engine->particles->emitter("emitterCampaignGold"), existing);
+}
+
 TEST(CodeGame, PrizesHaveTheirChances) {
     std::map<double, int> draws;
     for (int draw = 1; draw <= 100; ++draw) ++draws[redeemPrize(draw).gold + redeemPrize(draw).gem];

@@ -23,7 +23,8 @@ TEST_F(Helpers, NumbersReadAsPlayersExpect) {
         {999, "999"}, {-100, "-100"}, {1000, "1,000"}, {-1234.5, "-1,234.5"}, {1e15, "1,000,000,000,000,000"},
         {-0.0, "0"}};
     for (const auto& [amount, text] : amounts) EXPECT_EQ(formatMoney(amount), text);
-    EXPECT_EQ(formatMoney("+2500"), "+2,500");
+    EXPECT_EQ(formatMoney("-2500"), "-2,500");
+    EXPECT_EQ(formatMoney("+2500"), "+2500");
     EXPECT_EQ(formatReadableNumber(125e6, 2), "1.25 億");
     EXPECT_EQ(math_round(-2.5), -2);
     for (const char* text : {"", "nan", "inf", "1e999", "12a"}) EXPECT_FALSE(toNumber(text)) << text;

@@ -75,6 +75,22 @@ TEST_F(Lists, HowFarTheFingerGoesDecidesWhoGetsTheTouch) {
     }
 }
 
+TEST_F(Lists, ASwipeHandedToThePageReportsNoStopAndLeavesTheNextTapToTheRows) {
+    build(true);
+    int stops = 0;
+    list->stopped.connect([&](const ScrollEvent&) { ++stops; });
+    touch(began, {0, -50});
+    touch(moved, {25, -50});
+    step();
+    touch(ended, {25, -50});
+    run(500);
+    EXPECT_EQ(stops, 0);
+    events.clear();
+    tap({0, -50});
+    run(300);
+    EXPECT_EQ(events, "start1 end1 ");
+}
+
 TEST_F(Lists, AFlingGlidesOnAndAPressOnlyStopsIt) {
     drag({0, 100}, {0, -20}, 120);
     const double released = position();
@@ -110,6 +126,23 @@ TEST_F(Lists, ContentStretchesPastEitherEndAndSettlesOnIt) {
     list->rows().back()->removeSelf();
     run(3000);
     EXPECT_EQ(position(), -700);
+}
+
+TEST_F(Lists, TheBottomIsWhereTheScrollHeightSetByHandEnds) {
+    list->setScrollHeight(2000);
+    run(10);
+    list->scrollTo({.pos = ScrollPos::bottom, .time = 0});
+    EXPECT_EQ(position(), 400 - 2000);
+}
+
+TEST_F(Lists, ASecondPressDuringADragLeavesItsStartAlone) {
+    touch(began, {0, 0});
+    touch(moved, {0, -10});
+    step();
+    list->takeFocus({.y = engine->screen.size.y / 2 - 200, .time = engine->now()});
+    touch(moved, {0, -20});
+    step();
+    EXPECT_EQ(position(), -20);
 }
 
 TEST_F(Lists, PhysicsFollowTheLengthOfTheContent) {
@@ -166,7 +199,6 @@ struct Pager : FrameworkFixture {
 TEST_F(Pager, AQuickSwipeSlidesAndRecyclesThePageLeftBehind) {
     const auto first = pager->getPage(0);
     drag({50, 0}, {-50, 0}, 200);
-    tap({0, 0});
     run(300);
     EXPECT_THAT(painted, ElementsAre(1, 0, 2, 3));
     EXPECT_EQ(pager->getPage(3), first);
@@ -175,6 +207,22 @@ TEST_F(Pager, AQuickSwipeSlidesAndRecyclesThePageLeftBehind) {
     drag({-50, 0}, {50, 0}, 200);
     run(300);
     EXPECT_EQ(pager->activePageIdx(), 1);
+}
+
+TEST_F(Pager, AReleaseDuringASlideLeavesTheDragToBeEndedByTheNextTouch) {
+    touch(began, {0, 0});
+    pager->moveNext();
+    touch(ended, {0, 0});
+    run(300);
+    ASSERT_EQ(pager->activePageIdx(), 2);
+
+    // It still counts from the first press, so this swipe is slow.
+    drag({50, 0}, {-50, 0}, 200);
+    run(300);
+    EXPECT_EQ(pager->activePageIdx(), 2);
+    drag({50, 0}, {-50, 0}, 200);
+    run(300);
+    EXPECT_EQ(pager->activePageIdx(), 3);
 }
 
 TEST_F(Pager, ASlowSwipeOrOnePastTheEndSpringsBack) {

@@ -88,6 +88,27 @@ TEST_F(Storage, NoNameLeadsOutOfItsDirectory) {
     EXPECT_FALSE(isPlainFileName("a/b..c"));
 }
 
+TEST_F(Storage, ACopyThatCannotReadItsSourceSaysWhyAndLeavesTheTarget) {
+    frameworkSettings->debug = true;
+    put("old", "kept");
+    put("photo", std::string("\x89PNG\0\r\n", 7));
+    fileSystem->mkdir("folder", Dir::doc);
+    const std::tuple<const char*, Dir, std::vector<std::string>> cases[] = {
+        {"missing", Dir::doc, {}},
+        {"folder", Dir::doc, {"read error!"}},
+        {"photo", Dir::res, {"writeFileName open error!"}},
+    };
+    for (const auto& [source, targetDir, message] : cases) {
+        SCOPED_TRACE(source);
+        log.lines.clear();
+        EXPECT_FALSE(fileSystem->copy(source, Dir::doc, "old", targetDir));
+        EXPECT_EQ(log.lines, message);
+        EXPECT_EQ(get("old"), "kept");
+    }
+    EXPECT_TRUE(fileSystem->copy("photo", Dir::doc, "old", Dir::doc));
+    EXPECT_EQ(get("old"), get("photo"));
+}
+
 /// Fails one operation, or that one and all after it as a power cut does. A failed write leaves half of its data.
 struct FailingFiles : DiskFiles {
     using DiskFiles::DiskFiles;

@@ -54,6 +54,22 @@ TEST_F(UiKit, EachKindOfButtonActsOnAReleaseUnlessTheFingerLeftIt) {
     }
 }
 
+TEST_F(UiKit, APictureButtonTakesOneCaptionColourForAllLooksAndAShortListOverTheDefaults) {
+    const std::pair<ImageButton::Captions, std::pair<Color, Color>> cases[] = {
+        {"#f00", {"#f00", "#f00"}},
+        {{"#f00"}, {"#f00", {100, 100, 100}}},
+        {{"#f00", "#00f"}, {"#f00", "#00f"}},
+    };
+    for (const auto& [colors, looks] : cases) {
+        const auto button = _IMG_BUTTON({.path = {"img/ui/btn_default.png"}, .color = colors}, centred);
+        const Color normal = button->label->label->color();
+        touch(began, {0, 0});
+        EXPECT_EQ(std::pair(normal, button->label->label->color()), looks);
+        touch(ended, {0, 0});
+        button->removeSelf();
+    }
+}
+
 TEST_F(UiKit, ATriggerHoldsTheLockUntilTheActionHasRunWhateverBecomesOfTheButton) {
     const auto button = _ROUND_BUTTON(watched(RoundButton::Options{.isAutoCancel = false}), centred);
     button->trigger(200);
@@ -88,6 +104,12 @@ TEST_F(UiKit, EdgesPlaceAnObjectByItsSizeBeforeScaling) {
     EXPECT_EQ(shape->boundsInParent().size(), (Vec2{80, 40}));
 }
 
+TEST_F(UiKit, ABorderColourCountsOnlyWithItsWidth) {
+    EXPECT_EQ(_RECT({.w = 10, .borderColor = "#f00"})->strokeColor, Color());
+    const auto framed = _RECT({.w = 10, .border = 2, .borderColor = "#f00"});
+    EXPECT_EQ(std::tuple(framed->strokeWidth, framed->strokeColor), std::tuple(2.0, Color("#f00")));
+}
+
 TEST_F(UiKit, ASlotKeepsAGivenSizeAndEmptiesForAPictureThatDoesNotLoad) {
     const auto slot = _IMG("", {.w = 30});
     ASSERT_TRUE(slot->setImg("img/launch.jpg"));
@@ -96,6 +118,16 @@ TEST_F(UiKit, ASlotKeepsAGivenSizeAndEmptiesForAPictureThatDoesNotLoad) {
     fileSystem->save("<html>Not found</html>", "logo.png", Dir::tmp);
     EXPECT_FALSE(slot->setImg("logo.png", Dir::tmp));
     EXPECT_EQ(slot->texture, nullptr);
+}
+
+TEST_F(UiKit, OnlyASlotShowingAPictureTakesATintForTheNext) {
+    const auto slot = _IMG("", {.w = 30, .bg = "#00f"});
+    slot->setFillColor("#f00");
+    ASSERT_TRUE(slot->setImg("img/launch.jpg"));
+    EXPECT_EQ(slot->fillColor, Color("#00f"));
+    slot->setFillColor("#0f0");
+    slot->setImg("img/launch.jpg");
+    EXPECT_EQ(slot->fillColor, Color("#0f0"));
 }
 
 TEST_F(UiKit, ASpacingLabelGivesEachCharacterACell) {

@@ -15,7 +15,7 @@ AnswerButton::AnswerButton(const Options& options)
     : ImageButton({.path = {"img/ui/btn_default.png", "img/ui/btn_over.png"},
                    .width = options.size.x,
                    .height = options.size.y,
-                   .color = {"#555"},
+                   .color = "#555",
                    .shadowColor = {255, 255, 255, 0},
                    .onRelease = options.onRelease}) {
     TextStyle style = label->label->style();
