@@ -4,6 +4,7 @@
 #include "src/data/_CHAT.hpp"
 #include "src/match/_GM.hpp"
 #include "src/player/_USER.hpp"
+#include "src/scenes/reconnectRoom.hpp"
 #include "src/scenes/room.hpp"
 #include "src/ui/room/answerButton.hpp"
 
@@ -189,6 +190,26 @@ TEST_F(InRoom, NineteenSecondsAwayAreForgivenButNotTwentyOrAClockSetBack) {
         until("Your rival has left");
     }
     EXPECT_EQ(stored("user.es")["lose"], 2);
+}
+
+TEST_F(InRoom, InterruptionTitleTooLongForOneLineWrapsAtItsFullSize) {
+    const std::string title = "The match was interrupted because you were away for far too long";
+    enter();
+    scene("room");
+    std::static_pointer_cast<ReconnectRoom>(storyboard->loadScene("reconnectRoom"))->params.title = title;
+    storyboard->gotoScene("reconnectRoom");
+    scene("reconnectRoom");
+
+    const auto& parts = storyboard->displayScene->children();
+    const auto label = std::ranges::find_if(parts, [&](const Ref<DisplayObject>& part) {
+        const auto text = std::dynamic_pointer_cast<Text>(part);
+        return text && text->text() == title;
+    });
+    ASSERT_NE(label, parts.end());
+    const auto& text = static_cast<const Text&>(**label);
+    EXPECT_GE(text.lineCount(), 2);
+    EXPECT_LE(text.lineWidth(), _W - 20);
+    EXPECT_EQ(text.style().fontSize, getFontSize() + 16);
 }
 
 TEST_F(InRoom, AbsenceCountsWhileThePreMatchSceneStillCoversTheRoom) {
