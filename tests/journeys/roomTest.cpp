@@ -13,6 +13,16 @@ namespace {
 
 using namespace testing;
 
+/// The label that reads `text`, anywhere under `tree`.
+const Text* findText(const Group& tree, const std::string& text) {
+    for (const Ref<DisplayObject>& part : tree.children()) {
+        if (const auto* label = dynamic_cast<const Text*>(part.get()); label && label->text() == text) return label;
+        if (const auto* group = dynamic_cast<const Group*>(part.get()))
+            if (const Text* found = findText(*group, text)) return found;
+    }
+    return nullptr;
+}
+
 /// Four rounds of ten seconds. Option 1 is always right, and the rival's answers are the test's own.
 class InRoom : public Journey {
 protected:
@@ -78,6 +88,18 @@ TEST_F(InRoom, AnswersAreRecordedWithTheirSecondAndTheRivalsComeOneTickLater) {
     EXPECT_EQ(_USER->correct, 3);
     EXPECT_EQ(_USER->wrong, 1);
     scene("report");
+}
+
+TEST_F(InRoom, ComboPrizeIsWhollyOnTheScreenWhileItsBandRests) {
+    enter();
+    answer(Answer::right);
+    untilRound(2);
+    answer(Answer::right);
+    // The band comes to rest two seconds after it starts, and then leaves.
+    wait(1990);
+    const Text* hint = findText(*storyboard->displayScene, "Prize x 1.25");
+    ASSERT_TRUE(hint && hint->isVisible);
+    EXPECT_LE(hint->contentBounds().xMax, _W);
 }
 
 TEST_F(InRoom, TimeOutIsAMissThatNeitherALatePressNorAHeldFingerUndoes) {
@@ -200,16 +222,11 @@ TEST_F(InRoom, InterruptionTitleTooLongForOneLineWrapsAtItsFullSize) {
     storyboard->gotoScene("reconnectRoom");
     scene("reconnectRoom");
 
-    const auto& parts = storyboard->displayScene->children();
-    const auto label = std::ranges::find_if(parts, [&](const Ref<DisplayObject>& part) {
-        const auto text = std::dynamic_pointer_cast<Text>(part);
-        return text && text->text() == title;
-    });
-    ASSERT_NE(label, parts.end());
-    const auto& text = static_cast<const Text&>(**label);
-    EXPECT_GE(text.lineCount(), 2);
-    EXPECT_LE(text.lineWidth(), _W - 20);
-    EXPECT_EQ(text.style().fontSize, getFontSize() + 16);
+    const Text* label = findText(*storyboard->displayScene, title);
+    ASSERT_TRUE(label);
+    EXPECT_GE(label->lineCount(), 2);
+    EXPECT_LE(label->lineWidth(), _W - 20);
+    EXPECT_EQ(label->style().fontSize, getFontSize() + 16);
 }
 
 TEST_F(InRoom, AbsenceCountsWhileThePreMatchSceneStillCoversTheRoom) {
