@@ -10,7 +10,7 @@ namespace vemdrel {
 void ReconnectRoom::createScene() {
     _IMG("img/bg/4.jpg", {.w = _W + 20, .h = _H + 20});
     _RECT({.y = -_CY / 2, .w = _W + 20, .h = 80, .bg = {255, 255, 255, 100}});
-    labelTitle = _LABEL({.fontSize = getFontSize() + 16, .maxWidth = _W - 20}, {.y = -_CY / 2});
+    labelTitle = _LABEL({.fontSize = getFontSize() + 16, .width = _W - 20}, {.y = -_CY / 2});
     _IMG("img/icon/alert.png", {.y = -40, .wh = 32});
     labelDesc = _LABEL({.fontSize = 16, .width = _W - 40}, {.y = 10});
     _ROUND_BUTTON({.text = _("結束比賽"),

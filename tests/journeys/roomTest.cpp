@@ -4,6 +4,7 @@
 #include "src/data/_CHAT.hpp"
 #include "src/match/_GM.hpp"
 #include "src/player/_USER.hpp"
+#include "src/scenes/reconnectRoom.hpp"
 #include "src/scenes/room.hpp"
 #include "src/ui/room/answerButton.hpp"
 
@@ -11,6 +12,16 @@ namespace vemdrel {
 namespace {
 
 using namespace testing;
+
+/// The label that reads `text`, anywhere under `tree`.
+const Text* findText(const Group& tree, const std::string& text) {
+    for (const Ref<DisplayObject>& part : tree.children()) {
+        if (const auto* label = dynamic_cast<const Text*>(part.get()); label && label->text() == text) return label;
+        if (const auto* group = dynamic_cast<const Group*>(part.get()))
+            if (const Text* found = findText(*group, text)) return found;
+    }
+    return nullptr;
+}
 
 /// Four rounds of ten seconds. Option 1 is always right, and the rival's answers are the test's own.
 class InRoom : public Journey {
@@ -77,6 +88,18 @@ TEST_F(InRoom, AnswersAreRecordedWithTheirSecondAndTheRivalsComeOneTickLater) {
     EXPECT_EQ(_USER->correct, 3);
     EXPECT_EQ(_USER->wrong, 1);
     scene("report");
+}
+
+TEST_F(InRoom, ComboPrizeIsWhollyOnTheScreenWhileItsBandRests) {
+    enter();
+    answer(Answer::right);
+    untilRound(2);
+    answer(Answer::right);
+    // The band comes to rest two seconds after it starts, and then leaves.
+    wait(1990);
+    const Text* hint = findText(*storyboard->displayScene, "Prize x 1.25");
+    ASSERT_TRUE(hint && hint->isVisible);
+    EXPECT_LE(hint->contentBounds().xMax, _W);
 }
 
 TEST_F(InRoom, TimeOutIsAMissThatNeitherALatePressNorAHeldFingerUndoes) {
@@ -189,6 +212,21 @@ TEST_F(InRoom, NineteenSecondsAwayAreForgivenButNotTwentyOrAClockSetBack) {
         until("Your rival has left");
     }
     EXPECT_EQ(stored("user.es")["lose"], 2);
+}
+
+TEST_F(InRoom, InterruptionTitleTooLongForOneLineWrapsAtItsFullSize) {
+    const std::string title = "The match was interrupted because you were away for far too long";
+    enter();
+    scene("room");
+    std::static_pointer_cast<ReconnectRoom>(storyboard->loadScene("reconnectRoom"))->params.title = title;
+    storyboard->gotoScene("reconnectRoom");
+    scene("reconnectRoom");
+
+    const Text* label = findText(*storyboard->displayScene, title);
+    ASSERT_TRUE(label);
+    EXPECT_GE(label->lineCount(), 2);
+    EXPECT_LE(label->lineWidth(), _W - 20);
+    EXPECT_EQ(label->style().fontSize, getFontSize() + 16);
 }
 
 TEST_F(InRoom, AbsenceCountsWhileThePreMatchSceneStillCoversTheRoom) {

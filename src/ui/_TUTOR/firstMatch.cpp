@@ -29,7 +29,7 @@ void moveSpotlight(Group& scene, CoachMark& mark, double x) {
 void showPlayer(Group& scene, CoachMark& mark) {
     mark.spotlight({_LEFT(50), _TOP(60)}, {200, 200});
     mark.pointFrom({-30, _TOP(160)}, -0.3, 10);
-    mark.say(_("這是你!"), {-20, _TOP(200)});
+    mark.say(_("這是你!"), {0, _TOP(200)});
     play(mark.dim, {.time = 200, .alpha = 0.5});
     fadeWords(mark, 1);
     zoomToCorner(scene, 80);

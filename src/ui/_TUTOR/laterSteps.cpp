@@ -15,26 +15,11 @@ Ref<CoachMark> beginStep() {
     return _UI<CoachMark>({.parent = storyboard->_LAYER_TUTOR});
 }
 
-/// On a dark plate, since the scene's own texts show through the dim.
-void fadeInCaption(CoachMark& mark, double time) {
-    Text& caption = *mark.caption;
-    caption.setText(caption.text().substr(0, caption.text().find_last_not_of('\n') + 1));
-    const auto plate = _ROUND_RECT({.corner = 10}, {.parent = &mark,
-                                                    .y = caption.y + caption.height() / 2,
-                                                    .w = caption.lineWidth() + 24,
-                                                    .h = caption.height() + 16,
-                                                    .alpha = 0,
-                                                    .bg = "#14213D"});
-    mark.arrow->toFront();
-    caption.toFront();
-    for (const auto& part : Children{plate, mark.caption}) play(part, {.time = time, .alpha = 1});
-}
-
 /// Fades the mark in, and gives up one count of the lock until the player taps.
 void present(CoachMark& mark) {
     play(mark.dim, {.alpha = 0.8});
     play(mark.arrow, {.alpha = 1});
-    fadeInCaption(mark, 500);
+    play(mark.caption, {.alpha = 1});
     _WAIT(500);
     unlockScreen();
     mark.waitForTap();
@@ -67,10 +52,9 @@ void takeTapsOnTile(CoachMark& mark, const TileSpot& tile, Action onTap) {
     }));
 }
 
-/// Sets the caption `distance` above the arrow, or higher when it is so tall that it would reach the arrow.
+/// Hangs the caption from a point `distance` above the arrow.
 void sayAboveArrow(CoachMark& mark, const std::string& text, double distance) {
-    mark.caption->setText(text);
-    mark.say(text, {0, mark.arrow->y - std::max(distance, mark.caption->height() + 30)});
+    mark.say(text, {0, mark.arrow->y - distance});
 }
 
 double aboveTile(const TileSpot& tile) { return tile.center.y - tile.size.y / 2 - 30; }
@@ -138,11 +122,11 @@ void tutorSkillList(const RowSpot& firstRow) {
 void tutorRewards(double goldLineY) {
     lockScreen();
     const auto mark = beginStep();
-    mark->spotlight({0, goldLineY + 10}, {250, 170});
+    mark->spotlight({0, goldLineY + 10}, {160, 160});
     mark->say(_("輸家必須支付贏家獎金\n包含連續答對金幣加成\n\n\n不論輸贏都有經驗值\n請多多挑戰提升實力\n"), {0, -170});
     mark->takeTapsOn(mark->dim, lockInput);
     play(mark->dim, {.alpha = 0.85});
-    fadeInCaption(*mark, 1000);
+    play(mark->caption, {.time = 1000, .alpha = 1});
     _WAIT(1500);
     unlockScreen(true);
     mark->waitForTap();

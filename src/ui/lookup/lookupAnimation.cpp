@@ -42,29 +42,24 @@ LookupAnimation::LookupAnimation()
     fieldRival = field("fxCoinAnimationRival", 1, -100);
 
     vs = _IMG("img/ui/vs.png", {.parent = this, .wh = 100, .alpha = 0});
-    pot =
-        _GROUP({.parent = this, .y = 38, .alpha = 0},
-               {
-                   plate = _ROUND_RECT({.corner = 15}, {.h = 30, .bg = "#14213D", .border = 1, .borderColor = "#fb0"}),
-                   label = _BITMAP_LABEL({.fontSize = 36, .color = "#fb0"}),
-               });
+    label = _BITMAP_LABEL({.fontSize = 36, .color = "#fb0"}, {.parent = this, .alpha = 0});
+    // The prize stands on the badge's own white letters, which would swallow a 1 without it.
+    label->shadow = {{0, 0, 0, 200}, {0, 2}};
 }
 
 void LookupAnimation::reset() { set(this, {.alpha = 1, .isVisible = false}); }
 
 void LookupAnimation::play(double prize) {
     const PrizeLook look = lookOf(prize);
-    pot->alpha = 0;
+    set(label, {.scale = 1, .alpha = 0});
     label->setFontSize(look.fontSize);
-    label->setText(wholeText(prize));
-    plate->setWidth(label->width() + 30);
     label->setText("0");
     isVisible = true;
 
     slamBadge();
     _WAIT(400);
     fieldUser->isEnabled = fieldRival->isEnabled = true;
-    vemdrel::play(pot, {.time = 500, .alpha = 1});
+    vemdrel::play(label, {.time = 500, .alpha = 1});
     user.start(look.coinsPerSecond);
     rival.start(look.coinsPerSecond);
     _WAIT(200);

@@ -24,9 +24,6 @@ private:
     CoinStream user, rival;
     Ref<ForceField> fieldUser, fieldRival;
     Ref<Image> vs;
-    /// The prize on its plate.
-    Ref<Group> pot;
-    Ref<Shape> plate;
     Ref<BitmapText> label;
 };
 

@@ -7,9 +7,6 @@ namespace vemdrel {
 Contestant::Contestant(const Options& options) : wing(options.side == Side::user ? -1 : 1) {
     const bool isRival = options.side == Side::rival;
     if (isRival) flipImg();
-    // The winner's flare is as light as the digits.
-    _ROUND_RECT({.corner = 6},
-                {.parent = this, .y = -63, .w = 76, .h = 40, .alpha = 0.45, .bg = "#14213D", .toBack = true});
     score = _BITMAP_LABEL({.fontSize = 26, .color = "#eee"}, {.parent = this, .y = -80, .anchor = {0.5, 0}});
     chatBubble = _UI<ChatBubble>({.style = isRival ? ChatBubble::Style::right : ChatBubble::Style::left},
                                  {.parent = this, .x = -10 * wing, .y = 96});

@@ -17,8 +17,9 @@ ComboBanner::ComboBanner() {
     for (const double lineY : {-19, 19})
         _RECT({.parent = bg, .y = lineY, .w = _W + 60, .h = 1, .bg = {255, 255, 255, 70}});
     bgHint = _RECT({.parent = bg, .x = _RIGHT(-10), .y = -20, .w = 140, .h = 20, .anchor = {1, 0.5}, .bg = "#833"});
+    // A pixel inside the edge, so that the last letter is whole when the band comes to rest.
     hint = _LABEL({.fontSize = getFontSize() - 4, .color = "#eee"},
-                  {.parent = bg, .x = _RIGHT(2), .y = -20, .anchor = {1, 0.5}, .alpha = 0.8});
+                  {.parent = bg, .x = _RIGHT(1), .y = -20, .anchor = {1, 0.5}, .alpha = 0.8});
 
     title = _GROUP({.parent = this, .y = 2});
     _IMG(_("language/zh_tw/combo.png"), {.parent = title, .scale = 0.4, .blendMode = BlendMode::add});

@@ -26,7 +26,6 @@ ScoreBar::ScoreBar(const Options& options) {
     _IMG("img/ui/scoreBarBorder.png", {.parent = this, .w = 49, .h = 266, .alpha = 0.4, .blendMode = BlendMode::add});
     label =
         _BITMAP_LABEL({.text = "1200", .font = "flat", .fontSize = 36, .color = "#eee"}, {.parent = this, .y = -137});
-    label->shadow = {{0, 0, 0, 100}, {0, 2}};
     setScale(options.height / height());
 }
 
