@@ -10,6 +10,7 @@
 #include "src/ui/_METRO_BUTTON.hpp"
 #include "src/ui/_TUTOR.hpp"
 #include "src/ui/dialog/boss.hpp"
+#include "src/ui/dialog/finishJob.hpp"
 #include "src/ui/home/tileCampaignXmas.hpp"
 
 namespace vemdrel {
@@ -200,6 +201,20 @@ TEST_F(Hub, FinishCardFallsBackOnTheSkillsIconForOneThatIsNoPicture) {
     wait(2000);
     tap("Skills");
     scene("ui.dialog.finishJob");
+}
+
+TEST_F(Hub, FinishCardStopsTheSkillTilesPulseWhoeverOpenedIt) {
+    arrive({{"lv", 2}, {"jobs", training(1, 1)}});
+    wait(2000);
+    ASSERT_TRUE(home().tileTraining->isAlert());
+
+    // With the job gone the worker has nothing more to tell the tile.
+    worker->removeJob(kTrainingJob);
+    storyboard->showOverlay<FinishJobDialog>({});
+    scene("ui.dialog.finishJob");
+    tapAt(0, 0);
+    scene("home");
+    EXPECT_FALSE(home().tileTraining->isAlert());
 }
 
 TEST_F(Hub, TileNamesTheNextLevelOfTheSameSkill) {

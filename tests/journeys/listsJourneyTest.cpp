@@ -1,5 +1,6 @@
 #include "journey.hpp"
 #include "lib/kelvoEx.hpp"
+#include "src/_APP/_APP.hpp"
 #include "src/data/campaign.hpp"
 #include "src/match/_GM.hpp"
 #include "src/player/_USER.hpp"
@@ -143,7 +144,7 @@ TEST_F(Lists, ALockedBossCardOffersOnlyItsHelpAndLeavesNothingBehind) {
                                          .desc = "That is all for today",
                                          .isShowLight = true,
                                          .isLock = true,
-                                         .help = BossDialog::HelpPage{"How to", "campaign/varmu/howto.html"},
+                                         .help = BossDialog::HelpPage{"How to", "campaign/varmu/howto.html", Dir::res},
                                          .music = BossDialog::Music{"start"}});
     wait(1500);
     EXPECT_FALSE(shows("0/5"));
@@ -160,6 +161,16 @@ TEST_F(Lists, ALockedBossCardOffersOnlyItsHelpAndLeavesNothingBehind) {
     press("Kyoto");
     EXPECT_TRUE(sees("0/2"));
     EXPECT_FALSE(shows("Event info"));
+}
+
+TEST_F(Lists, ABossHelpPageWithoutAFolderIsAnAddress) {
+    open("gameList", player(2));
+    storyboard->showOverlay<BossDialog>({.boss = _CAMPAIGN->data[1].boss,
+                                         .stage = _CAMPAIGN->data[1].stage,
+                                         .help = BossDialog::HelpPage{"Rules", _APP->url.help + "en/rule.html"}});
+    scene("ui.dialog.boss");
+    tap("Event info");
+    until("How to play");
 }
 
 TEST_F(Lists, TheListDragsFlingsSpringsBackAndSwipesHome) {

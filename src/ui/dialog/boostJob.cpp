@@ -31,6 +31,7 @@ void BoostJobDialog::createScene() {
     backButton = addButton(_("繼續等待"), answering(params.onNo), {.x = -62}, {100, 38});
     btnYes = addButton(_("立刻完成"), guard([this] { accept(); }), {.x = 62}, {100, 38});
     time->toFront();
+    liveUpdate = worker->addGlobalListener(guard([this](const JobEvent& event) { follow(event.job); }));
 }
 
 void BoostJobDialog::addBackdrop() {
@@ -61,7 +62,7 @@ void BoostJobDialog::willEnterScene() {
     desc->setText(params.desc);
     set(time, {.scale = 1, .alpha = 1});
     showOffer(params.job ? params.job->countdown : 0);
-    liveUpdate = worker->addGlobalListener(guard([this](const JobEvent& event) { follow(event.job); }));
+    isLive = true;
 }
 
 void BoostJobDialog::enterScene() {
@@ -71,9 +72,10 @@ void BoostJobDialog::enterScene() {
 }
 
 void BoostJobDialog::exitScene() {
-    liveUpdate.cancel();
     code->vanish();
     Dialog::exitScene();
+    isLive = false;
+    params.job.reset();
     stopGear();
     for (const auto& emitter : {sparks, rain}) {
         emitter->stop();
@@ -87,7 +89,7 @@ void BoostJobDialog::finalize() {
 }
 
 void BoostJobDialog::follow(const Job& job) {
-    if (!params.job || job.id != params.job->id) return;
+    if (!isShow || !isLive || !params.job || job.id != params.job->id) return;
     showOffer(job.countdown);
     if (job.status == Job::Status::finished) stopGear();
 }
@@ -111,7 +113,7 @@ void BoostJobDialog::accept() {
     if (_USER->gem < gemNeed) return btnYes->reset();
 
     lockScreen();
-    liveUpdate.cancel();
+    isLive = false;
     turnGear(1000);
     code->scroll(1000);
     _SYNC(hold([this, gemNeed] {

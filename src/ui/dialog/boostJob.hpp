@@ -49,8 +49,10 @@ private:
     Ref<RoundButton> btnYes;
 
     double secondsLeft = 0;
-    /// Held only while the offer follows the job: not during the count-down, so the price stays what was accepted.
+    /// The one listener for every job's ticks, held from the load of the dialog to its removal.
     Subscription liveUpdate;
+    /// Off during the count-down, so that the price stays what was accepted, and while the dialog is away.
+    bool isLive = false;
     Timer gearTurns;
     Tween gearTurn;
 };

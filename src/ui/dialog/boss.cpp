@@ -30,7 +30,7 @@ void BossDialog::createScene() {
     addPanel({.image = "img/bg/3.jpg", .lineY = std::nullopt});
     pattern = _IMG({}, {.w = _W * 1.2, .h = 220});
     _CONTAINER({.parent = dialog, .w = _W, .h = 200}, {pattern});
-    addIcon(-74);
+    addIcon(-70);
     icon->x = kColumnX;
     addDesc({.font = _("_FONT_SHOW_BOSS_DESC", getFont()),
              .fontSize = _("_FONTSIZE_SHOW_BOSS_DESC", getFontSize() - 3),

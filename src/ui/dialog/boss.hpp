@@ -14,7 +14,7 @@ public:
     struct HelpPage {
         std::string title, path;
         /// Without one the path is an address.
-        std::optional<Dir> dir = Dir::res;
+        std::optional<Dir> dir;
     };
     struct Music {
         std::string name;

@@ -52,7 +52,7 @@ void BossPassDialog::enterScene() {
 }
 
 void BossPassDialog::exitScene() {
-    figure->slideOut(400);
+    figure->slideTo(-0.7 * figure->portraitWidth(), 400);
     Dialog::exitScene();
 }
 

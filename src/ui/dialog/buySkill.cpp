@@ -5,15 +5,15 @@ namespace vemdrel {
 void BuySkillDialog::createScene() {
     addDim(pressingBackButton());
     code = _UI<CodeBackdrop>();
-    addPanel({.height = 270});
-    addBand(-85, 100, 0.4);
+    addPanel({});
+    addBand(-68, 64, 0.4);
     addIcon(-100, 50);
     addTitle({.font = secondFont(), .fontSize = secondFontSize() + 6, .color = kTitleColor, .maxWidth = _W - 30},
-             {.y = -55});
-    addDesc({.font = secondFont(), .fontSize = secondFontSize() - 2, .width = _W - 40}, {.y = 0});
+             {.y = -54});
+    addDesc({.font = secondFont(), .fontSize = secondFontSize() - 2, .width = _W - 40}, {.y = -14});
     gold = _UI<Price>({.iconSize = 28}, {});
     gem = _UI<Price>({.icon = "img/icon/gem.png", .iconSize = 34}, {});
-    prices = _GROUP({.parent = dialog, .y = 47}, {gold, gem});
+    prices = _GROUP({.parent = dialog, .y = 15}, {gold, gem});
     backButton = addButton(_("不了"), answering(params.onNo), {.x = -62}, {100, 38}, 14);
     addButton(_("學習"), answering(params.onYes), {.x = 62}, {100, 38}, 14);
 }

@@ -6,21 +6,19 @@ namespace vemdrel {
 
 void FakeAdsDialog::createScene() {
     dialog = _GROUP({}, {_RECT({.w = _W, .h = _H, .bg = "#000", .noTouch = true}),
-                         _IMG("img/icon/play.png", {.y = -75, .wh = 32, .alpha = 0.5}),
                          _LABEL({.text = "廣告播放中", .fontSize = getFontSize() + 7}, {.y = -30})});
     addEnding(_("未看完"), -60, false);
-    // The coin tells a player who cannot read the caption which ending pays.
-    addEnding("全部看完", 60, true)->putBeforeText(_IMG("img/icon/coin.png", {.wh = 20}));
+    addEnding("全部看完", 60, true);
 }
 
-Ref<RoundButton> FakeAdsDialog::addEnding(const std::string& text, double x, bool isCompletedView) {
+void FakeAdsDialog::addEnding(const std::string& text, double x, bool isCompletedView) {
     const auto endClip = [this, isCompletedView] {
         lockScreen();
         _VUNGLE->viewing.isCompletedView = isCompletedView;
         hide();
     };
-    return _ROUND_BUTTON({.text = text, .width = 100, .height = 38, .onRelease = guard(endClip)},
-                         {.parent = dialog, .x = x, .y = 40});
+    _ROUND_BUTTON({.text = text, .width = 78, .height = 38, .onRelease = guard(endClip)},
+                  {.parent = dialog, .x = x, .y = 40});
 }
 
 void FakeAdsDialog::enterScene() {

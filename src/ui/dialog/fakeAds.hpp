@@ -14,7 +14,7 @@ public:
     void exitScene() override;
 
 private:
-    Ref<RoundButton> addEnding(const std::string& text, double x, bool isCompletedView);
+    void addEnding(const std::string& text, double x, bool isCompletedView);
 
     Ref<Group> dialog;
 };

@@ -11,11 +11,17 @@ class Figure : public Group {
 public:
     Figure();
 
-    /// Shows the picture at half of `scale`, and waits with it beyond the left edge at the height `y`.
-    void prepare(const std::string& path, double scale = 1, double y = 0);
+    /// Shows the picture at half of `scale`, and waits with it beyond the left edge at the height `y`. The shadow
+    /// keeps `shadowDrop` below it.
+    void prepare(const std::string& path, double scale = 1, double y = 0, double shadowDrop = 0);
     /// Its middle comes to rest `inset` from the left edge.
     void slideIn(double inset);
-    void slideOut(double time, Easing easing = linear);
+    /// Back beyond the left edge.
+    void slideOut(double time, Easing easing = linear) { slideTo(hiddenX(), time, easing); }
+    /// Both parts to `x`, dropping what is left of their entry.
+    void slideTo(double x, double time, Easing easing = linear);
+    /// As shown, without the shadow.
+    double portraitWidth() const { return body->boundsInParent().width(); }
 
 private:
     double hiddenX() const;

@@ -1,5 +1,7 @@
 #include "src/ui/dialog/finishJob.hpp"
 
+#include "src/ui/home/tileTraining.hpp"
+
 namespace vemdrel {
 
 void FinishJobDialog::createScene() {
@@ -25,6 +27,14 @@ void FinishJobDialog::enterScene() {
     _WAIT(500);
     raiseGlow();
     _WAIT(1000);
+}
+
+// The hub's skill tile pulses for a finished training until this card goes, whoever opened it.
+void FinishJobDialog::exitScene() {
+    if (const Ref<Scene> home = storyboard->getScene("home"))
+        for (const auto& part : home->children())
+            if (const auto tile = std::dynamic_pointer_cast<TileTraining>(part)) tile->hideAlert();
+    SpotlightCard::exitScene();
 }
 
 } // namespace vemdrel

@@ -17,6 +17,7 @@ public:
     void createScene() override;
     void willEnterScene() override;
     void enterScene() override;
+    void exitScene() override;
 
 private:
     Ref<Text> name;

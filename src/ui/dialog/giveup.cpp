@@ -27,7 +27,7 @@ void GiveupDialog::createScene() {
 }
 
 void GiveupDialog::willEnterScene() {
-    figure->prepare("img/avatar/big/giveup.png");
+    figure->prepare("img/avatar/big/giveup.png", 1, 0, 6);
     Dialog::willEnterScene();
 }
 

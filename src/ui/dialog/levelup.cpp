@@ -6,7 +6,6 @@ namespace vemdrel {
 
 void LevelupDialog::createScene() {
     addSpotlight(210, 240, params.onYes);
-    shadeLowerHalf();
     set(icon, {.image = "img/icon/levelup.png"});
     _LABEL({.text = _("等級提升"), .font = secondFont(), .fontSize = secondFontSize() + 21, .maxWidth = _W - 30},
            {.y = -14});
@@ -14,18 +13,6 @@ void LevelupDialog::createScene() {
                   {.y = 19, .isVisible = _("dialog_levelup_subtitle_visible", true)});
     lv = _LABEL({.fontSize = 24, .color = "#fb0"}, {.y = 48});
     addRewards();
-}
-
-// The results scene has lines of its own in the very same places, and they would show through.
-void LevelupDialog::shadeLowerHalf() {
-    const Color night{10, 0, 10};
-    const auto shade = _GROUP(
-        {},
-        {
-            _RECT({.y = -40, .w = _W, .h = 60, .anchor = {0.5, 1}, .gradient = Gradient{night.withAlpha(0), night}}),
-            _RECT({.y = -40, .w = _W, .h = _CY + 40, .anchor = {0.5, 0}, .bg = night}),
-        });
-    insert(shade, 1);
 }
 
 void LevelupDialog::addRewards() {

@@ -20,7 +20,6 @@ public:
     void enterScene() override;
 
 private:
-    void shadeLowerHalf();
     void addRewards();
 
     Ref<Text> lv;

@@ -15,7 +15,7 @@ void NonFinishGameDialog::createScene() {
         _GROUP({.parent = dialog, .y = 6}, {
                                                desc,
                                                _IMG("img/icon/coin.png", {.x = 15, .wh = 28}),
-                                               amount = _BITMAP_LABEL({.fontSize = 20}, {.x = 30, .anchor = {0, 0.5}}),
+                                               amount = _BITMAP_LABEL({.fontSize = 20}, {.x = 27, .anchor = {0, 0.5}}),
                                            });
     backButton = addButton(_("確認"), answering(params.onYes));
 }
