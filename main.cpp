@@ -12,7 +12,7 @@ int main(int argc, char** argv) try {
 
     const Installation installation(*flags);
     Desktop desktop(installation.dataDirectory, flags->device, flags->size);
-    desktop.standIns.social.token = installation.config().facebook.simulatorAccessToken;
+    desktop.standIns.social.token = installation.config().simulatorAccessToken();
     const Application application(installation.config(), {});
     desktop.run();
     return 0;

@@ -50,7 +50,7 @@ const Ref<DisplayObject*>& DisplayObject::lifeSign() {
 }
 
 void DisplayObject::collectHits(Vec2 point, std::vector<Ref<DisplayObject>>& hits) {
-    const bool takesTouches = isHitTestable || (isVisible && alpha > 0);
+    const bool takesTouches = !isTouchThrough && (isHitTestable || (isVisible && alpha > 0));
     if (takesTouches && localBounds().contains(point)) hits.push_back(shared_from_this());
 }
 

@@ -34,6 +34,8 @@ public:
     bool isVisible = true;
     /// Takes touches even while it is itself hidden or transparent.
     bool isHitTestable = false;
+    /// Never takes a touch, so that one laid over others only for its looks leaves their touches to them.
+    bool isTouchThrough = false;
     BlendMode blendMode = BlendMode::normal;
     std::optional<Mask> mask;
 

@@ -68,7 +68,7 @@ void Installation::startServer(server::Server::Options options, const Config& se
     options.dataDirectory = dataDirectory + "/server";
     options.resourceDirectory = Engine::findResources();
     options.syncSecret = secrets.syncSecret;
-    options.accessToken = secrets.facebook.simulatorAccessToken;
+    options.accessToken = secrets.simulatorAccessToken();
     standIn.emplace(std::move(options));
 }
 

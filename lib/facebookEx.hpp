@@ -8,6 +8,8 @@ namespace vemdrel {
 using Permissions = std::vector<std::string>;
 
 struct FacebookSettings {
+    /// Whether the configuration has a record for the network at all. Without one no install is announced.
+    bool isConfigured = true;
     Permissions permissions;
     std::string simulatorAccessToken;
     /// Seconds for which the friends' ids are not asked for again.

@@ -20,7 +20,7 @@ void readSecrets(const std::string& dataDirectory, Server::Options& options) {
     const Config config = buildConfig(settings);
     if (config.syncSecret.empty()) throw SettingsError("settings: syncSecret must not be empty");
     options.syncSecret = config.syncSecret;
-    options.accessToken = config.facebook.simulatorAccessToken;
+    options.accessToken = config.simulatorAccessToken();
 }
 
 void serveUntilStopped(const Server::Options& options) {

@@ -31,7 +31,7 @@ void FacebookEx::init(PictureFolders chosen) {
 }
 
 void FacebookEx::publishInstall() const {
-    if (!isSimulator) socialSdk->publishInstall();
+    if (!isSimulator && settings.isConfigured) socialSdk->publishInstall();
 }
 
 bool FacebookEx::isPluginActive() const { return isSimulator || socialSdk->isActive(); }

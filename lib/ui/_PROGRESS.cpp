@@ -7,8 +7,8 @@ namespace vemdrel {
 
 Progress::Progress(const Options& options) : widthMax(options.width), speed(options.speed) {
     _RECT({.parent = this,
-           .w = options.width + options.padding,
-           .h = options.height + options.padding,
+           .w = options.width + 2 * options.padding,
+           .h = options.height + 2 * options.padding,
            .bg = options.bg.over(kGround),
            .border = options.border,
            .borderColor = options.borderColor});

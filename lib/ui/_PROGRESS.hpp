@@ -16,6 +16,7 @@ public:
         Color color;
         double border = 1;
         Color borderColor = "#aaa";
+        /// Between the frame and the bar, on every side.
         double padding = 2;
         double speed = 500;
     };

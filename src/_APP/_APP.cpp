@@ -52,8 +52,8 @@ private:
 
 void applyBaseEdition(Config& app) {
     app.ads.vungle = {.android = "000000000000000000000a01", .ios = "000000000000000000000b01"};
-    app.facebook.pageID = "100000000000001";
-    app.facebook.pageUrl = "https://social.example.com/vemdrel.tw";
+    app.facebook->pageID = "100000000000001";
+    app.facebook->pageUrl = "https://social.example.com/vemdrel.tw";
     for (const std::string name :
          {"main", "kavo", "play", "play_boss", "report_win", "report_lose", "hit", "coin", "drop", "gift", "start",
           "click", "collect", "levelup", "user_wrong", "user_correct", "rival_wrong", "rival_correct"})
@@ -69,8 +69,8 @@ void applyInternationalEdition(Config& app) {
     app.expire.vungle = 1800;
     app.url.checkVersion = app.hosts.staticContent + "checkVersion_i_en.html";
     app.ads.vungle.android = "000000000000000000000a02";
-    app.facebook.pageID = "100000000000002";
-    app.facebook.pageUrl = "https://social.example.com/vemdrel";
+    app.facebook->pageID = "100000000000002";
+    app.facebook->pageUrl = "https://social.example.com/vemdrel";
 }
 
 Config::Hosts readHosts(const Section& settings) {
@@ -134,9 +134,10 @@ void readAccounts(const Section& read, Config& app) {
     read["gameanalytics"]["ios"]("game_key", ios.game_key)("secret_key", ios.secret_key);
     read["ads"]["vungle"]("android", app.ads.vungle.android)("ios", app.ads.vungle.ios);
     read["varmuApp"]("android", app.varmuApp.android)("ios", app.varmuApp.ios);
-    read["facebook"]("fields", app.facebook.fields)("permissions", app.facebook.permissions);
-    read["facebook"]("pageID", app.facebook.pageID)("pageUrl", app.facebook.pageUrl);
-    read["facebook"]("simulatorAccessToken", app.facebook.simulatorAccessToken);
+    if (!app.facebook) return;
+    read["facebook"]("fields", app.facebook->fields)("permissions", app.facebook->permissions);
+    read["facebook"]("pageID", app.facebook->pageID)("pageUrl", app.facebook->pageUrl);
+    read["facebook"]("simulatorAccessToken", app.facebook->simulatorAccessToken);
 }
 
 void readPreloadSound(const Json& list, std::vector<Config::NamedSound>& sounds) {
@@ -174,12 +175,20 @@ bool switchOn(const Json& settings, std::string_view key, bool fallback) {
     return given.is_null() ? fallback : given.is_boolean() && given.get<bool>();
 }
 
-/// Null where the way is barred by a value of the wrong type, which `buildConfig` reports.
+/// A key that the settings give as null, which is not the same as leaving it out.
+bool isNulled(const Json& settings, const std::string& key) {
+    return settings.is_object() && settings.contains(key) && settings.at(key).is_null();
+}
+
+/// Null where the way is barred by a value of the wrong type, which `buildConfig` reports, or by a section that the
+/// settings give as null.
 Json* placeOf(Json& settings, std::string_view path) {
     Json* place = &settings;
-    for (const std::string& key : split(path, '.')) {
+    const std::vector<std::string> keys = split(path, '.');
+    for (std::size_t i = 0; i < keys.size(); ++i) {
         if (!place->is_null() && !place->is_object()) return nullptr;
-        place = &(*place)[key];
+        if (i + 1 < keys.size() && isNulled(*place, keys[i])) return nullptr;
+        place = &(*place)[keys[i]];
     }
     return place;
 }
@@ -205,6 +214,7 @@ Config buildConfig(const Json& settings) {
     read["expire"]("realtimeQuiz", app.expire.realtimeQuiz)("vungle", app.expire.vungle);
     read["expire"]("facebookFriendList", app.expire.facebookFriendList);
     readEndpoints(read["url"], app.url);
+    if (isNulled(settings, "facebook")) app.facebook.reset();
     readAccounts(read, app);
     readPreloadSound(field(settings, "preloadSound"), app.preloadSound);
     return app;

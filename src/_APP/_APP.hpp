@@ -73,11 +73,15 @@ struct Config {
     RelayKeys Relaynet;
     PerOs<AnalyticsKeys> gameanalytics;
     Ads ads;
-    Facebook facebook;
+    /// None when the settings give it as null: the game then announces no install.
+    std::optional<Facebook> facebook = Facebook{};
     /// The store ids of the app in which coffee gifts are redeemed.
     PerOs<std::string> varmuApp{.android = "com.example.varmu", .ios = "000000003"};
     std::vector<NamedSound> preloadSound;
     std::vector<std::string> preloadScene;
+
+    /// The token that the stand-in hosts accept from the simulator.
+    std::string simulatorAccessToken() const { return facebook ? facebook->simulatorAccessToken : ""; }
 
     FrameworkSettings forFramework() const {
         return {.debug = debug, .speed = speed, .language = language, .syncSecret = syncSecret};

@@ -41,8 +41,6 @@ private:
     void buildScrollView(const std::vector<FriendRecord>& records);
     void refreshPictures(const ScrollEvent& position);
 
-    /// Stands in for the list while there is none.
-    Ref<Image> emblem;
     Ref<Text> labelError;
     Ref<RoundButton> btnFBLogin, btnInvite;
     Ref<RecordCard> groupOverwrite, groupSync;

@@ -56,9 +56,6 @@ void Intro::buildStory() {
                                 .fontSize = _("_FONTSIZE_INTRO_LABEL_INTRO", getFontSize()) + 2,
                                 .width = _W - 40,
                                 .shadowColor = {0, 0, 0, 150}});
-    // The story never moves on by itself, and the back key quits.
-    labelHint = _LABEL({.text = _("點一下繼續"), .fontSize = getFontSize() - 2},
-                       {.parent = labelIntro, .y = labelIntro->height() / 2 + 25, .alpha = 0});
 }
 
 void Intro::buildButtons() {
@@ -74,10 +71,7 @@ void Intro::willEnterScene() {
     rectWhite->alpha = 0;
 }
 
-void Intro::enterScene() {
-    handleBg1 = play(bg, {.time = 50'000, .y = _H / 4});
-    play(labelHint, {.delay = 3000, .time = 1000, .alpha = 0.6});
-}
+void Intro::enterScene() { handleBg1 = play(bg, {.time = 50'000, .y = _H / 4}); }
 
 void Intro::revealButtons() {
     if (std::exchange(isButtonShowed, true)) return;

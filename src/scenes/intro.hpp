@@ -28,7 +28,6 @@ private:
 
     Ref<Group> bg;
     Ref<ShadowLabel> labelIntro;
-    Ref<Text> labelHint;
     Ref<RoundButton> btnFacebook, btnGuest;
     Ref<LoadingGear> imgLoading;
     Ref<Shape> rectWhite;

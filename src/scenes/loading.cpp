@@ -53,7 +53,7 @@ void Loading::createScene() {
     logo = _IMG(_("language/zh_tw/logo.png"), {.y = _TOP(110), .w = 250, .h = 125});
     progress =
         _PROGRESS({.width = 60, .height = 5, .bg = {0, 0, 0, 0}, .borderColor = "#fff", .speed = 100}, {.y = -30});
-    _LABEL({.text = _APP->version, .fontSize = 10}, {.y = _TOP(15), .alpha = 0.6});
+    _LABEL({.text = _APP->version, .fontSize = 10}, {.y = _TOP(15)});
 }
 
 void Loading::willEnterScene() {

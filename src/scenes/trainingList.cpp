@@ -72,8 +72,8 @@ void TrainingList::createScene() {
     loadSound("collect", "sound/collect.mp3");
 
     ListScene::createScene();
-    // Under the button and the list, or it would turn all their touches into swipes.
-    insert(_IMG("img/filter/2.png", {.w = _W, .h = _H, .alpha = 0.3}), 1);
+    // Over the button and the list, whose touches it leaves to them.
+    _IMG("img/filter/2.png", {.w = _W, .h = _H, .alpha = 0.3})->isTouchThrough = true;
     for (const Skill& skill : _TRAINING->data) {
         const auto row = scrollItem.emplace_back(_UI<SkillRow>({skill}, {}));
         addRow(row, [skill] { _SYNC([skill] { addJob(skill); }); });

@@ -6,8 +6,10 @@
 namespace vemdrel {
 
 FacebookSettings facebookSettings() {
-    return {.permissions = _APP->facebook.permissions,
-            .simulatorAccessToken = _APP->facebook.simulatorAccessToken,
+    const Config::Facebook record = _APP->facebook.value_or(Config::Facebook{});
+    return {.isConfigured = _APP->facebook.has_value(),
+            .permissions = record.permissions,
+            .simulatorAccessToken = record.simulatorAccessToken,
             .friendListExpire = _APP->expire.facebookFriendList,
             .graphHost = _APP->hosts.graph,
             .logUrl = _APP->url.log,

@@ -40,7 +40,7 @@ Driver::Run::Run(const LaunchOptions& options)
                .now = options.now}),
       monkeyDice(options.seed) {
     serverClock = &handset.clock;
-    handset.standIns.social.token = installation.config().facebook.simulatorAccessToken;
+    handset.standIns.social.token = installation.config().simulatorAccessToken();
     if (!options.user.empty()) {
         const Json user = parseObject(options.user, "the player");
         withStorage([&] {

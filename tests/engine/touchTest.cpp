@@ -37,6 +37,16 @@ TEST_F(Touches, GoToTheTopmostThenItsAncestorsThenBeneathUntilHandled) {
     EXPECT_THAT(tap({5, 5}), ElementsAre("rug"));
 }
 
+TEST_F(Touches, PassThroughAPictureLaidOverOthersForItsLooks) {
+    listen(*box(stage, {50, 50}, {100, 100}), "list", true);
+    const auto scene = stage.add(std::make_shared<Group>());
+    listen(*scene, "scene", true);
+    const auto glaze = box(*scene, {50, 50}, {100, 100});
+    EXPECT_THAT(tap({50, 50}), ElementsAre("scene"));
+    glaze->isTouchThrough = true;
+    EXPECT_THAT(tap({50, 50}), ElementsAre("list"));
+}
+
 TEST_F(Touches, ReachAHiddenObjectOnlyOnRequestAndNeverThroughAHiddenGroupOrAClip) {
     const auto window = clipper(stage, {50, 50}, {20, 20});
     const auto ghost = box(*window, {}, {100, 100});

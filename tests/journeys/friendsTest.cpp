@@ -2,6 +2,7 @@
 #include "socialJourney.hpp"
 
 #include "lib/facebookEx.hpp"
+#include "src/_APP/_APP.hpp"
 
 namespace vemdrel {
 namespace {
@@ -119,6 +120,21 @@ TEST_F(FriendsList, LeavingCancelsTheLogInTheListAndThePictures) {
     EXPECT_THAT(sentTo("update/"), testing::SizeIs(1));
 }
 
+TEST_F(FriendsList, WithoutARequestTokenTheFriendsCannotBeLoadedWhateverTheNetworkLastSaid) {
+    arrive(200);
+    logIn();
+    offline();
+    fling(2, -1);
+    ASSERT_EQ(facebookEx->event.isConnected, false) << "the pictures of the new rows could not come";
+    online();
+
+    _APP->syncSecret.clear();
+    comeBack();
+    until("Can't load your friends");
+    EXPECT_FALSE(shows("No network connection"));
+    EXPECT_TRUE(sees(loginCaption()));
+}
+
 TEST_F(FriendsList, InvitationIsNotAnsweredByAPicture) {
     arrive();
     logIn();
@@ -140,7 +156,24 @@ TEST_F(FriendsList, InvitationIsNotAnsweredByAPicture) {
     tap("Invite");
     until("Can't connect to Facebook");
     EXPECT_FALSE(shows("Mei Lin"));
+    EXPECT_FALSE(shows("Invite"));
     EXPECT_TRUE(sees(loginCaption()));
+}
+
+TEST_F(FriendsList, InvitationThatCannotLogInAgainOffersTheLogInAndKeepsItsButton) {
+    arrive();
+    logIn();
+    facebookEx->shouldRelogin = true;
+    sdk().outcome = StandInSocialSdk::Outcome::fails;
+    tap("Invite");
+    until("Can't connect to Facebook");
+    EXPECT_TRUE(sees(loginCaption()));
+    EXPECT_TRUE(sees("Invite"));
+    EXPECT_FALSE(shows("Mei Lin")) << "the message and the button would lie over the rows";
+
+    sdk().outcome = StandInSocialSdk::Outcome::succeeds;
+    tap("Invite");
+    until("Invitation Sent");
 }
 
 } // namespace

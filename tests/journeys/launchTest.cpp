@@ -45,6 +45,24 @@ TEST_F(Launch, OnlyAndroidIsWalledInByANewerVersion) {
     }
 }
 
+TEST_F(Launch, OnlyAPhoneWithTheSocialNetworkConfiguredAnnouncesTheInstall) {
+    const struct {
+        DeviceKind device;
+        std::string settings;
+        int installs;
+    } cases[] = {
+        {DeviceKind::android, "", 1},
+        {DeviceKind::android, R"({"facebook": null})", 0},
+        {DeviceKind::ios, R"({"facebook": null})", 0},
+        {DeviceKind::simulator, "", 0},
+    };
+    for (const auto& [device, settings, installs] : cases) {
+        launch({.device = device, .settings = settings});
+        scene("intro");
+        EXPECT_EQ(handset().standIns.social.installs, installs) << settings;
+    }
+}
+
 TEST_F(Launch, UpdateWallLeadsOnlyToTheStoreOrOut) {
     launch({.settings = R"({"version": "1.2"})"});
     scene("loading");

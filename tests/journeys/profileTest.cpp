@@ -147,7 +147,7 @@ TEST_F(Profile, SupportMailNamesThePlayerAndThePhoneAndOnlyAndroidHasTheFanPage)
     ASSERT_THAT(device.mails, SizeIs(1));
     EXPECT_EQ(device.mails[0].subject, "Vemdrel - Problem report");
     EXPECT_EQ(device.mails[0].body, "Support code: A1234-US-en-1.35\nSystem: Android 13\nDevice: Android Phone\n\n");
-    EXPECT_THAT(device.urls, ElementsAre("fb://page/" + _APP->facebook.pageID, _APP->facebook.pageUrl));
+    EXPECT_THAT(device.urls, ElementsAre("fb://page/" + _APP->facebook->pageID, _APP->facebook->pageUrl));
 
     openSettings({.device = DeviceKind::ios});
     EXPECT_FALSE(shows("Fan Page"));

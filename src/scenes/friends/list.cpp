@@ -13,13 +13,10 @@ constexpr double kRowGap = 4;
 constexpr double kPictureReach = 2000;
 
 /// Waits. Nothing on failure.
-std::optional<std::vector<FriendRecord>> requestFriendRecords(const std::string& fbid,
-                                                              const std::vector<std::string>& friendIds) {
-    // Unlike a backup's, this subject is the same in both editions.
-    const auto auth = generateJWTToken("fb:" + fbid);
-    if (!auth) return {};
+std::optional<std::vector<FriendRecord>>
+requestFriendRecords(const std::string& fbid, const std::vector<std::string>& friendIds, const std::string& auth) {
     const Form fields{
-        {"fbid", fbid}, {"f", friendIds}, {"auth", *auth}, {"international", _APP->international ? "1" : "0"}};
+        {"fbid", fbid}, {"f", friendIds}, {"auth", auth}, {"international", _APP->international ? "1" : "0"}};
     const HttpEvent reply =
         http->request({.url = _APP->url.friends, .method = "POST", .data = fields, .timeout = 20000, .json = true})
             .listen();
@@ -47,7 +44,10 @@ void Friends::getFacebookFriendList() {
 }
 
 void Friends::getFriendListFromDataServer(const std::string& fbid, const std::vector<std::string>& friendIds) {
-    const auto records = requestFriendRecords(fbid, friendIds);
+    // Unlike a backup's, this subject is the same in both editions.
+    const auto auth = generateJWTToken("fb:" + fbid);
+    if (!auth) return showFacebookError({}, _("無法讀取好友名單"));
+    const auto records = requestFriendRecords(fbid, friendIds, *auth);
     if (!records) return showFacebookError(facebookEx->event, _("無法讀取好友名單"));
 
     buildScrollView(*records);

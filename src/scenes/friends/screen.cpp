@@ -22,7 +22,6 @@ void Friends::createScene() {
         if (std::abs(position.velocity) <= kReadingSpeed) refreshPictures(position);
     }));
 
-    emblem = _IMG("img/ui/friends.png", {.y = -138});
     labelError = _LABEL({.fontSize = 15, .maxWidth = _W - 20}, {.y = -70});
     imgLoading = _UI<LoadingGear>({.fadeTime = 500}, {.y = -20});
     btnFBLogin = facebookButton(guard([this] { login(); }), {.y = -15});
@@ -68,7 +67,6 @@ void Friends::goHome() {
 void Friends::showList(bool isShown) {
     scrollView->isVisible = isShown;
     btnInvite->isVisible = isShown && _OS() == Os::android;
-    emblem->isVisible = !isShown;
 }
 
 void Friends::showMessage(const std::string& text) {
@@ -91,16 +89,22 @@ void Friends::showFacebookError(const std::optional<SocialEvent>& event, const s
 void Friends::invite() {
     if (handleInvite.isActive()) return;
     handleInvite = _SYNC(hold([this] {
-        if (!facebookEx->isAuth() && facebookEx->login().listen().isError) return showInviteError();
+        if (!facebookEx->isAuth() && facebookEx->login().listen().isError) {
+            // The message and the log-in button come up over the rows, which make way for them.
+            scrollView->isVisible = false;
+            return showInviteError();
+        }
         const SocialEvent answer = facebookEx->showAppRequestsDialog().listen();
         if (answer.isCancelled) return;
-        if (answer.isError) return showInviteError();
+        if (answer.isError) {
+            showList(false);
+            return showInviteError();
+        }
         storyboard->showOverlay<AlertDialog>({.title = _("邀請送出成功"), .desc = _("朋友越多越好玩！")});
     }));
 }
 
 void Friends::showInviteError() {
-    showList(false);
     showMessage(_("無法連結 FACEBOOK"));
     btnFBLogin->isVisible = true;
     imgLoading->hide();

@@ -36,7 +36,8 @@ auto savingTo(bool User::*field) {
 void openHelp() { storyboard->showOverlay("ui.dialog.webView"); }
 
 void openFanPage() {
-    if (!phone->device.openUrl("fb://page/" + _APP->facebook.pageID)) phone->device.openUrl(_APP->facebook.pageUrl);
+    if (!_APP->facebook) return;
+    if (!phone->device.openUrl("fb://page/" + _APP->facebook->pageID)) phone->device.openUrl(_APP->facebook->pageUrl);
 }
 
 void reportProblem() {

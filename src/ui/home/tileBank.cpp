@@ -32,9 +32,10 @@ bool isGiftOnOffer() {
     return _USER->showAd && _USER->lv >= _APP->lv.vungle && _USER->tutor[2] == 1 && _VUNGLE->isAdAvailable();
 }
 
-/// On the stage, where the flares cannot cover it.
-void floatAway(const Ref<DisplayObject>& notice, Vec2 from, double pause, double height, double alpha) {
-    set(notice, {.parent = engine->screen.stage, .x = from.x, .y = from.y - 10});
+/// Rises from a point of the screen, in the layer given.
+void floatAway(const Ref<DisplayObject>& notice, const Ref<Group>& layer, Vec2 from, double pause, double height,
+               double alpha) {
+    set(notice, {.parent = layer, .x = from.x - layer->x, .y = from.y - layer->y - 10});
     play(notice, {.delay = pause, .time = 1000, .y = notice->y - height, .alpha = alpha, .onComplete = [notice] {
                       notice->removeSelf();
                   }});
@@ -113,11 +114,13 @@ void TileBank::showHarvestAnimation(double amount) {
     coins->origin = flares->origin = onScreen;
     flares->start();
     if (amount > 0) {
-        floatAway(_BITMAP_LABEL({.text = "@ +" + numberText(amount), .fontSize = 36}), onScreen, 100, 50, 0.8);
+        const auto gain = _BITMAP_LABEL({.text = "@ +" + numberText(amount), .fontSize = 36});
+        floatAway(gain, engine->screen.stage, onScreen, 100, 50, 0.8);
         playSound("coin");
         coins->start();
     } else {
-        floatAway(_IMG(_("language/zh_tw/bankWarning.png"), {.scale = 0.32, .alpha = 0.7}), onScreen, 0, 70, 1);
+        const auto warning = _IMG(_("language/zh_tw/bankWarning.png"), {.scale = 0.32, .alpha = 0.7});
+        floatAway(warning, storyboard->hud, onScreen, 0, 70, 1);
         playSound("rival_wrong");
     }
 }

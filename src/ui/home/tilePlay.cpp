@@ -18,17 +18,13 @@ TilePlay::TilePlay()
             .padding = titlePadding(),
             .isAutoCancel = false,
             .onRelease = openStageList}) {
-    // Keeps the lettering clear of the landmarks, which grow into it.
-    const Gradient shade{{20, 33, 61, 130}, {20, 33, 61, 0}, Gradient::Direction::right};
-    _RECT({.parent = tile, .x = -_W / 4, .w = _W / 2, .h = _H, .gradient = shade, .toBack = true});
-    picture->toBack();
     addSubtitle({.text = _("CHALLENGE"),
                  .fontSize = 13,
                  .spacing = _("challenge_letter_spacing", 5),
                  .y = _("subtitle_challenge_y", 64)});
 }
 
-/// A tile of one row shows the skyline rather than the globe.
+/// A tile of one row shows the skyline rather than the globe, whose towers would run into the subtitle.
 void TilePlay::resize(Vec2 size) {
     Tile::resize(size);
     picture->y = std::max(0.0, 105 - size.y / 2);

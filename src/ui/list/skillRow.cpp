@@ -14,9 +14,8 @@ SkillRow::SkillRow(Options options) : BannerRow("img/city/rome_b.jpg", 80), skil
     set(banner, {.x = left(0), .anchor = {0, 0.5}, .scale = 0.9, .bg = "#b4b8cc"});
     addBand(font);
     _IMG(skill.icon, {.parent = this, .x = left(35), .y = -11, .scale = 0.3, .alpha = 0.9});
-    labelName = _SHADOW_LABEL(
-        {.font = _("_FONT_SKILL", getFont(FontStyle::bold)), .fontSize = fontSize + 10, .maxWidth = textWidth},
-        {.parent = this, .x = left(70), .y = -21, .anchor = {0, 0.5}});
+    labelName = _SHADOW_LABEL({.font = font, .fontSize = fontSize + 10, .maxWidth = textWidth},
+                              {.parent = this, .x = left(70), .y = -21, .anchor = {0, 0.5}});
     labelDesc = _SHADOW_LABEL(
         {.font = font, .fontSize = fontSize - 3, .color = "#eee", .maxWidth = textWidth, .shadowColor = {0, 0, 0, 150}},
         {.parent = this, .x = left(71), .y = 5, .anchor = {0, 0.5}});

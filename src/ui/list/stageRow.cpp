@@ -20,11 +20,7 @@ StageRow::StageRow(Options options) : BannerRow(options.stage.imgBanner, 90), da
 
     const std::string font = _("_FONT_STAGE", getFont());
     const double fontSize = _("gameList_label_coin_fontsize", 15);
-    _SHADOW_LABEL({.text = data.name,
-                   .font = _("_FONT_STAGE", getFont(FontStyle::bold)),
-                   .fontSize = 24,
-                   .maxWidth = 190,
-                   .shadowColor = kTextShadow},
+    _SHADOW_LABEL({.text = data.name, .font = font, .fontSize = 24, .maxWidth = 190, .shadowColor = kTextShadow},
                   {.parent = this, .x = left(kTextInset), .y = -22, .anchor = {0, 0.5}});
     labelRule = _SHADOW_LABEL({.text = __("%d秒 %d回合", data.time, data.round),
                                .font = font,
@@ -59,7 +55,7 @@ void StageRow::addFeeLine(const std::string& font, double fontSize) {
                   {.parent = line, .x = kTextInset, .anchor = {0, 0.5}});
     _IMG("img/icon/coin.png", {.parent = line, .x = coinX, .wh = 22});
     _BITMAP_LABEL({.text = formatMoney(data.bet), .fontSize = 15},
-                  {.parent = line, .x = _("gameList_label_coin_x", 76) + 2, .anchor = {0, 0.5}});
+                  {.parent = line, .x = _("gameList_label_coin_x", 76), .anchor = {0, 0.5}});
 }
 
 void StageRow::show(State state, bool showsRule) {
