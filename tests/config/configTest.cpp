@@ -47,7 +47,7 @@ TEST_F(Configuration, AnEditionOrTestSwitchCountsOnlyWhenExactlyTrue) {
         EXPECT_FALSE(app.test);
         EXPECT_EQ(app.version, "1.992");
         EXPECT_EQ(app.url.quiz, app.hosts.api + "quiz/");
-        EXPECT_EQ(app.facebook.simulatorAccessToken.size(), 169U);
+        EXPECT_EQ(app.simulatorAccessToken().size(), 169U);
     }
 }
 
