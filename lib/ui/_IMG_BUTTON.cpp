@@ -2,14 +2,15 @@
 
 #include "lib/kelvoEx/timing.hpp"
 
-#include <algorithm>
-
 namespace vemdrel {
 
 ImageButton::Captions::Captions(std::initializer_list<Color> list) {
-    Color* const states[] = {&colors.normal, &colors.pressed, &colors.disabled};
-    for (std::size_t i = 0; i < std::min(list.size(), std::size(states)); ++i)
-        *states[i] = list.begin()[i].over(*states[i]);
+    const auto take = [&list](std::size_t place, Color& look) {
+        if (place < list.size()) look = list.begin()[place].over(look);
+    };
+    take(0, colors.normal);
+    take(1, colors.pressed);
+    take(2, colors.disabled);
 }
 
 ImageButton::ImageButton(const Options& options)
