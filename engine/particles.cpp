@@ -154,6 +154,11 @@ Ref<Emitter> Particles::emitter(const std::string& name) const {
     return found == effects.end() ? nullptr : std::dynamic_pointer_cast<Emitter>(found->second);
 }
 
+Ref<Emitter> Particles::reuseEmitter(const std::string& name, const EmitterOptions& options) {
+    const auto existing = emitter(name);
+    return existing ? existing : createEmitter(name, options);
+}
+
 double Particles::random() {
     randomState = randomState * 6364136223846793005U + 1442695040888963407U;
     return std::ldexp(static_cast<double>(randomState >> 11), -53);

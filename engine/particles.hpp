@@ -167,6 +167,8 @@ public:
     Ref<ForceField> createField(const std::string& name, const FieldOptions& options);
     /// Null when the name is not in use.
     Ref<Emitter> emitter(const std::string& name) const;
+    /// The emitter of that name as it stands, or a new one made with the options.
+    Ref<Emitter> reuseEmitter(const std::string& name, const EmitterOptions& options);
 
     /// From 0 up to 1.
     double random();

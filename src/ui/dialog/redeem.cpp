@@ -74,9 +74,7 @@ void RedeemDialog::addEmitters() {
     };
     // As the bank's, they are taken over when they already exist.
     const auto burst = [](const std::string& name, const Emitter::Emission& emission) {
-        const auto existing = engine->particles->emitter(name);
-        return existing ? existing
-                        : engine->particles->createEmitter(name, {.x = _CX, .y = _CY, .emissions = {emission}});
+        return engine->particles->reuseEmitter(name, {.x = _CX, .y = _CY, .emissions = {emission}});
     };
     sparkles = {sparkle("emitterGWGold1", -90, -150), sparkle("emitterGWGold2", 0, -130),
                 sparkle("emitterGWGold3", 90, -150)};

@@ -14,8 +14,7 @@ constexpr double kGiftY = 22;
 
 /// On the stage, above every layer, where it stays for the next hub to use.
 Ref<Emitter> burst(const std::string& name, const Emitter::Emission& emission) {
-    const auto existing = engine->particles->emitter(name);
-    return existing ? existing : engine->particles->createEmitter(name, {.emissions = {emission}});
+    return engine->particles->reuseEmitter(name, {.emissions = {emission}});
 }
 
 /// Takes the gold and starts production anew. A bank with no job is full; one with nothing made yet works on.
