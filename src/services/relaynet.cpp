@@ -79,27 +79,15 @@ RelayLayer& MatchRelay::detectNetwork(double limit) {
 
 void MatchRelay::httpRequest(HelperRequest request) {
     startWaiting("httpRequest", "httpRequest...");
-    sendHelperRequest(std::move(request));
+    relayRequest(std::move(request.params), httpEvent, RelayCode::CONNECTION_ERROR, std::move(request.onError),
+                 std::move(request.onSuccess));
 }
 
 void MatchRelay::jsonRequest(HelperRequest request) {
     startWaiting("jsonRequest", "jsonRequest...");
     request.params.json = true;
-    sendHelperRequest(std::move(request));
-}
-
-void MatchRelay::sendHelperRequest(HelperRequest request) {
-    RequestParams& params = request.params;
-    params.onComplete = guard([this, onError = std::move(request.onError), onSuccess = std::move(request.onSuccess),
-                               onComplete = params.onComplete](const HttpEvent& reply) {
-        const RelayEvent record = relayEvent(reply.isError ? RelayCode::CONNECTION_ERROR : RelayCode::SUCCESS, reply);
-        // A callback that throws must not leave the layer waiting for ever.
-        if (const RelayCallback& told = reply.isError ? onError : onSuccess) engine->protect([&] { told(record); });
-        httpEvent = record;
-        stopWaiting();
-        if (onComplete) onComplete(reply);
-    });
-    vemdrel::httpRequest(std::move(params));
+    relayRequest(std::move(request.params), httpEvent, RelayCode::CONNECTION_ERROR, std::move(request.onError),
+                 std::move(request.onSuccess));
 }
 
 void MatchRelay::getFBUser(const std::string& fbid, ProfileOptions options) {

@@ -63,7 +63,6 @@ private:
     enum class Image { picture, cover };
 
     void onCompleted(RelayEventName name, RelayEvent& record) override;
-    void sendHelperRequest(HelperRequest request);
     void onPropertiesChanged(const RelayRecord& notice) override;
     void showRobotAsRival();
     /// Merges a report's properties and saves the log.

@@ -101,12 +101,18 @@ void RelayLayer::cancel() {
     for (const Task& task : std::exchange(tasks, {})) _CO->cancel(task);
 }
 
-void RelayLayer::relayRequest(RequestParams params, RelayEvent& outcome, RelayCode onFailure) {
-    params.onComplete = guard([this, &outcome, onFailure, onComplete = params.onComplete](const HttpEvent& reply) {
-        outcome = relayEvent(reply.isError ? onFailure : RelayCode::SUCCESS, reply);
-        stopWaiting();
-        if (onComplete) onComplete(reply);
-    });
+void RelayLayer::relayRequest(RequestParams params, RelayEvent& outcome, RelayCode onFailure, RelayCallback onError,
+                              RelayCallback onSuccess) {
+    params.onComplete =
+        guard([this, &outcome, onFailure, onError = std::move(onError), onSuccess = std::move(onSuccess),
+               onComplete = params.onComplete](const HttpEvent& reply) {
+            const RelayEvent record = relayEvent(reply.isError ? onFailure : RelayCode::SUCCESS, reply);
+            // A callback that throws must not leave the layer waiting for ever.
+            if (const RelayCallback& told = reply.isError ? onError : onSuccess) engine->protect([&] { told(record); });
+            outcome = record;
+            stopWaiting();
+            if (onComplete) onComplete(reply);
+        });
     httpRequest(std::move(params));
 }
 

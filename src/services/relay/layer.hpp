@@ -94,8 +94,10 @@ protected:
                                const std::vector<std::string>& removed, RelayCallback onDone);
     void receiveProperties(const RelayRecord& notice);
 
-    /// Sends the request, and after its own callbacks stores the reply in `outcome` and ends the wait.
-    void relayRequest(RequestParams params, RelayEvent& outcome, RelayCode onFailure);
+    /// Sends the request. After its own callbacks the layer's record of the reply goes to `onError` or `onSuccess`,
+    /// then into `outcome`, and the wait ends.
+    void relayRequest(RequestParams params, RelayEvent& outcome, RelayCode onFailure, RelayCallback onError = {},
+                      RelayCallback onSuccess = {});
     /// A small file that is always there; `limit` is its time-out.
     static RequestParams networkProbe(double limit);
 
